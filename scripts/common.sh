@@ -1,0 +1,27 @@
+# Shared by the run and test commands: install what is missing, then configure and build.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${LESOMER_BUILD_DIR:-$root/build}
+
+install_missing_packages() {
+    local wanted missing=()
+    mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$root/scripts/packages.txt")
+    for package in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+build_program() {
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${LESOMER_BUILD_TYPE:-RelWithDebInfo}" \
+        "$@" >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
+}

@@ -1,0 +1,83 @@
+#include "About_Pr.h"
+
+#include "ProgramIcon.h"
+#include "TextStyle.h"
+#include "Widgets.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QLabel *makeText(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                 TextStyle style, bool wraps)
+{
+    // Wrapped texts keep the designed line pitch, so that they fit their boxes.
+    QLabel *label = wraps ? new ParagraphLabel(text, parent) : new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyTextStyle(label, style);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *mainWindow)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowIcon(programIcon());
+    setFont(programFont(11));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(300, 197);
+    move(504, 404);
+
+    Label1 = makeText(this, QStringLiteral("Label1"), QStringLiteral("Лесомер"), {24, 8, 258, 16},
+                      TextStyle::Title, false);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(programPixmap());
+    Image1->setGeometry(24, 40, 32, 32);
+    Label2 = makeText(this, QStringLiteral("Label2"),
+                      QStringLiteral("Программа предназначена для определения экологического "
+                                     "стостояния."),
+                      {80, 37, 163, 39}, TextStyle::Body, true);
+    Label3 = makeText(this, QStringLiteral("Label3"), QStringLiteral("Разработка:"),
+                      {80, 82, 63, 13}, TextStyle::Body, false);
+    Label4 = makeText(this, QStringLiteral("Label4"),
+                      QStringLiteral("Команда разработчиков программы «Лесомер»"),
+                      {80, 97, 168, 26}, TextStyle::Body, true);
+    Label5 = makeText(this, QStringLiteral("Label5"), QStringLiteral("2026 г."), {80, 135, 93, 13},
+                      TextStyle::Body, false);
+    BitBtn1 = new QPushButton(QStringLiteral("ОК"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(104, 164, 105, 25);
+    BitBtn1->setDefault(true);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event); // hides the window; it stays alive to be shown again
+}
+
+void TForm2::BitBtn1Click()
+{
+    close();
+}
+
+void TForm2::FormClose()
+{
+    m_mainWindow->setEnabled(true);
+}

@@ -1,0 +1,255 @@
+#include "AssessmentPage.h"
+
+#include "AssessmentLayout.h"
+#include "PageGeometry.h"
+#include "TextStyle.h"
+#include "Widgets.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QString text(QStringView view)
+{
+    return view.toString();
+}
+
+QString name(const char *controlName)
+{
+    return QString::fromLatin1(controlName);
+}
+
+QLabel *makeStyledLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                        QPoint pos, TextStyle style)
+{
+    QLabel *label = makeLabel(parent, objectName, caption, pos);
+    label->setTextFormat(Qt::PlainText);
+    applyTextStyle(label, style);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name(objectName));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyTextStyle(label, TextStyle::Output);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name(objectName));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+AssessmentPage::AssessmentPage(IndicatorKey key, QWidget *parent)
+    : QWidget(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
+{
+    // Controls are created in keyboard order: methodology, date, categories top to bottom, then
+    // Process, Report and Reset.
+    const AssessmentLayout &layout = m_layout;
+    setObjectName(name(layout.pageName));
+    buildLeftColumn(layout);
+    makeBevel(this, QStringLiteral("divider"), {399, 0, 2, kPageAreaHeight});
+    buildResultPanel(layout);
+    buildButtons(layout);
+}
+
+void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
+{
+    QLabel *heading
+            = makeStyledLabel(this, QStringLiteral("methodologyHeading"),
+                              QStringLiteral("Методика оценки:"), {8, 16}, TextStyle::Heading);
+    heading->resize(241, 17);
+
+    if (m_indicator.methodologyForm == MethodologyForm::Paragraph) {
+        auto *label = new ParagraphLabel(text(m_indicator.methodology[0]), this);
+        label->setObjectName(name(layout.methodologyName));
+        applyTextStyle(label, TextStyle::Body);
+        label->setGeometry(layout.methodology);
+    } else {
+        QPlainTextEdit *memo
+                = makeWhiteMemo(this, name(layout.methodologyName), layout.methodology);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QStringList lines;
+        for (QStringView line : m_indicator.methodology)
+            lines.append(line.toString());
+        memo->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+
+    makeStyledLabel(this, QStringLiteral("datePrompt"),
+                    QStringLiteral("Укажите дату проведения исследования:"), layout.datePrompt,
+                    TextStyle::Heading);
+    m_datePicker = makeDatePicker(this, name(layout.pickerName), {layout.picker, QSize(169, 21)});
+
+    makeStyledLabel(this, QStringLiteral("choicePrompt"), text(m_indicator.choicePrompt),
+                    layout.choicePrompt, TextStyle::Heading);
+    if (layout.hasExponent) {
+        QLabel *exponent = makeStyledLabel(this, QStringLiteral("exponent"), QStringLiteral("3"),
+                                           {281, 197}, TextStyle::Exponent);
+        exponent->resize(8, 13);
+    }
+
+    m_frame = new QGroupBox(text(m_indicator.groupCaption), this);
+    m_frame->setObjectName(name(layout.frameName));
+    m_frame->setGeometry(layout.frame);
+    for (int i = 0; i < layout.options.size(); ++i) {
+        const OptionPlace &place = layout.options[i];
+        const QString option = text(m_indicator.category(i + 1).option);
+        QRadioButton *radio
+                = place.wraps ? new WrappingRadioButton(m_frame) : new QRadioButton(m_frame);
+        radio->setObjectName(name(place.radioName));
+        radio->setGeometry(place.radio);
+        ClickableLabel *optionLabel = nullptr;
+        if (place.textName) {
+            // A screen reader announces the caption-less button by its option text.
+            radio->setAccessibleName(option);
+            optionLabel = new ClickableLabel(m_frame);
+            optionLabel->setObjectName(name(place.textName));
+            optionLabel->setTextFormat(Qt::PlainText);
+            optionLabel->setText(option);
+            optionLabel->setWordWrap(true);
+            optionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            optionLabel->setGeometry(place.text);
+            optionLabel->setBuddy(radio);
+        } else {
+            radio->setText(option);
+        }
+        m_radios.append(radio);
+        m_optionTexts.append(optionLabel);
+    }
+
+    QLabel *hint
+            = makeStyledLabel(this, QStringLiteral("hint"),
+                              QStringLiteral("Для обработки данных нажмите кнопку \"Обработать\""),
+                              layout.hint, TextStyle::Heading);
+    hint->setWordWrap(true);
+    hint->resize(330, hint->heightForWidth(330));
+}
+
+void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)
+{
+    makeStyledLabel(this, QStringLiteral("resultHeading"), QStringLiteral("Результат:"), {530, 16},
+                    TextStyle::ResultHeading);
+    makeStyledLabel(this, QStringLiteral("dateCaption"),
+                    QStringLiteral("Указанная дата проведения исследования:"), {416, 48},
+                    TextStyle::Heading);
+    m_dateField = makeStaticText(this, name(layout.dateFieldName), layout.dateField);
+    m_dateField->setTextFormat(Qt::PlainText);
+    makeStyledLabel(this, QStringLiteral("valueCaption"), text(m_indicator.valueCaption),
+                    {416, 104}, TextStyle::Heading);
+    m_valueField = makeStaticText(this, name(layout.valueFieldName), layout.valueField);
+    m_valueField->setTextFormat(Qt::PlainText);
+    makeBevel(this, QStringLiteral("resultLine"), {413, layout.resultLineY, 308, 3});
+
+    makeStyledLabel(this, QStringLiteral("conclusionCaption"), QStringLiteral("Вывод:"),
+                    {416, layout.conclusionCaptionY}, TextStyle::Heading)
+            ->resize(43, 13);
+    m_conclusion = makeOutputLabel(this, layout.conclusionName, layout.conclusion);
+    if (m_indicator.hasRecommendationCaption) {
+        makeStyledLabel(this, QStringLiteral("recommendationCaption"),
+                        QStringLiteral("Рекомендации:"), {416, layout.recommendationCaptionY},
+                        TextStyle::Heading)
+                ->resize(92, 13);
+    }
+    m_recommendation = makeOutputLabel(this, layout.recommendationName, layout.recommendation);
+}
+
+void AssessmentPage::buildButtons(const AssessmentLayout &layout)
+{
+    m_process = makeButton(this, layout.processName, QStringLiteral("Обработать данные"),
+                           {16, kButtonRowY, 137, 25});
+    m_report = makeButton(this, layout.reportName, QStringLiteral("Отчет"),
+                          {432, kButtonRowY, 130, 25});
+    m_reset = makeButton(this, layout.resetName, QStringLiteral("Сброс"),
+                         {584, kButtonRowY, 130, 25});
+    m_process->setEnabled(false);
+    m_report->setEnabled(false);
+    m_reset->setEnabled(false);
+}
+
+void AssessmentPage::chooseCategory(int position)
+{
+    // A button that is already checked emits nothing, so choosing the chosen category does
+    // nothing; otherwise the exclusive group unchecks the others and categoryChecked() follows.
+    categoryButton(position)->setChecked(true);
+}
+
+void AssessmentPage::categoryChecked()
+{
+    m_process->setEnabled(true);
+}
+
+int AssessmentPage::chosenCategory() const
+{
+    for (int i = 0; i < m_radios.size(); ++i) {
+        if (m_radios.at(i)->isChecked())
+            return i + 1;
+    }
+    return 0;
+}
+
+QString AssessmentPage::optionTextOf(int position) const
+{
+    if (const ClickableLabel *label = optionText(position))
+        return label->text();
+    return categoryButton(position)->text();
+}
+
+void AssessmentPage::process()
+{
+    m_report->setEnabled(true);
+    m_reset->setEnabled(true);
+    m_dateField->setText(QLocale().toString(m_datePicker->date(), QLocale::ShortFormat));
+    if (const int chosen = chosenCategory()) {
+        const Category &category = m_indicator.category(chosen);
+        m_valueField->setText(optionTextOf(chosen));
+        setResultText(m_conclusion, text(category.conclusion));
+        setResultText(m_recommendation, text(category.recommendation));
+    }
+    m_process->setEnabled(false);
+}
+
+void AssessmentPage::reset()
+{
+    m_report->setEnabled(false);
+    m_reset->setEnabled(false);
+    m_datePicker->setDate(QDate::currentDate());
+    for (QRadioButton *radio : qAsConst(m_radios))
+        uncheckSilently(radio);
+    m_dateField->clear();
+    m_valueField->clear();
+    setResultText(m_conclusion, QString());
+    setResultText(m_recommendation, QString());
+}
+
+void AssessmentPage::setResultText(QLabel *label, const QString &text)
+{
+    const bool fixedBox = label == m_conclusion && m_layout.conclusion.height() > 0;
+    if (fixedBox)
+        label->setText(text);
+    else
+        setGrowingText(label, text);
+}
+
+PageResult AssessmentPage::result() const
+{
+    return {m_dateField->text(), m_valueField->text(), m_conclusion->text(),
+            m_recommendation->text()};
+}

@@ -1,0 +1,234 @@
+#include "GeneralPage.h"
+
+#include "AssessmentPage.h"
+#include "PageGeometry.h"
+#include "TextStyle.h"
+#include "Widgets.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <tuple>
+
+namespace {
+
+struct GeneralOption
+{
+    const char *name;
+    QRect geometry;
+    bool wraps;
+};
+
+struct GeneralFrame
+{
+    const char *name;
+    QStringView caption;
+    QRect geometry;
+    bool infoStyle;
+    ConstSpan<GeneralOption> options; // categories 1, 2, ... top to bottom
+};
+
+constexpr GeneralOption kCampOptions[] = {
+        {"RadioButton20", {7, 24, 113, 17}, false},
+        {"RadioButton19", {7, 48, 143, 25}, true},
+        {"RadioButton18", {7, 80, 121, 17}, false},
+};
+
+constexpr GeneralOption kSoilOptions[] = {
+        {"RadioButton17", {8, 32, 81, 17}, false},
+        {"RadioButton16", {8, 64, 89, 17}, false},
+};
+
+constexpr GeneralOption kHerbOptions[] = {
+        {"RadioButton22", {11, 17, 380, 17}, true}, {"RadioButton21", {11, 35, 380, 17}, true},
+        {"RadioButton23", {11, 54, 380, 17}, true}, {"RadioButton24", {11, 73, 380, 17}, true},
+        {"RadioButton25", {11, 93, 380, 14}, true},
+};
+
+constexpr GeneralOption kUndergrowthOptions[] = {
+        {"RadioButton26", {12, 14, 377, 17}, false}, {"RadioButton27", {12, 30, 377, 17}, false},
+        {"RadioButton28", {12, 46, 377, 17}, false}, {"RadioButton29", {12, 63, 401, 17}, true},
+        {"RadioButton30", {12, 82, 401, 17}, true},
+};
+
+constexpr GeneralOption kTreeStandOptions[] = {
+        {"RadioButton36", {11, 19, 633, 17}, true}, {"RadioButton37", {11, 37, 649, 17}, true},
+        {"RadioButton38", {11, 55, 657, 17}, true}, {"RadioButton39", {11, 72, 657, 17}, true},
+        {"RadioButton40", {11, 89, 657, 17}, true},
+};
+
+// In catalogue order, like the assessment pages.
+constexpr GeneralFrame kFrames[] = {
+        {"GroupBox6", u"Количество стоянок "_qsv, {8, 44, 161, 115}, false, kCampOptions},
+        {"GroupBox5", u"Плотность почвы"_qsv, {176, 45, 105, 114}, false, kSoilOptions},
+        {"GroupBox7",
+         u"Изменение травянистого покрова"_qsv,
+         {288, 44, 433, 115},
+         false,
+         kHerbOptions},
+        {"GroupBox8",
+         u"Определение стадии дегрессии подлеска "_qsv,
+         {8, 161, 713, 105},
+         true,
+         kUndergrowthOptions},
+        {"GroupBox10",
+         u"Определение стадии дегрессии древостоя "_qsv,
+         {8, 266, 713, 113},
+         false,
+         kTreeStandOptions},
+};
+
+QString name(const char *controlName)
+{
+    return QString::fromLatin1(controlName);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name(objectName));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPlainTextEdit *makeList(QWidget *parent, const char *objectName, const QRect &geometry)
+{
+    QPlainTextEdit *list = makeWhiteMemo(parent, name(objectName), geometry);
+    applyTextStyle(list, TextStyle::List);
+    return list;
+}
+
+} // namespace
+
+GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : QWidget(parent), m_pages(pages)
+{
+    setObjectName(QStringLiteral("TabSheet6"));
+
+    QLabel *prompt = makeLabel(this, QStringLiteral("Label51"),
+                               QStringLiteral("Укажите дату проведения исследования:"), {136, 9});
+    applyTextStyle(prompt, TextStyle::Heading);
+    prompt->adjustSize();
+    m_datePicker = makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21});
+    makeBevel(this, QStringLiteral("Bevel11"), {8, 33, 713, 2});
+
+    buildFrames();
+
+    m_process = makeButton(this, "Button14", QStringLiteral("Обработать данные"),
+                           {16, kButtonRowY, 137, 25});
+    m_report = makeButton(this, "Button15", QStringLiteral("Отчет"), {432, kButtonRowY, 130, 25});
+    m_reset = makeButton(this, "Button16", QStringLiteral("Сброс"), {584, kButtonRowY, 130, 25});
+    m_report->setEnabled(false);
+    m_reset->setEnabled(false);
+
+    buildResultsArea();
+}
+
+void GeneralPage::buildFrames()
+{
+    for (IndicatorKey key : kIndicatorKeys) {
+        const GeneralFrame &layout = kFrames[indexOf(key)];
+        const Indicator &indicator = Catalogue::indicator(key);
+        auto *frame = new QGroupBox(layout.caption.toString(), this);
+        frame->setObjectName(name(layout.name));
+        frame->setGeometry(layout.geometry);
+        if (layout.infoStyle)
+            applyTextStyle(frame, TextStyle::Info);
+        for (int i = 0; i < layout.options.size(); ++i) {
+            const GeneralOption &place = layout.options[i];
+            QRadioButton *option
+                    = place.wraps ? new WrappingRadioButton(frame) : new QRadioButton(frame);
+            option->setObjectName(name(place.name));
+            option->setText(indicator.category(i + 1).option.toString());
+            option->setGeometry(place.geometry);
+            m_options[indexOf(key)].append(option);
+        }
+        m_frames[indexOf(key)] = frame;
+    }
+}
+
+void GeneralPage::buildResultsArea()
+{
+    // Everything here lies below the page's area at the designed window height and comes into
+    // view when the window grows.
+    m_resultsLine = makeBevel(this, QStringLiteral("Bevel12"), {8, 425, 713, 2});
+    m_resultsLine->hide();
+    for (auto [objectName, caption, pos] :
+         {std::tuple {"Label68", QStringLiteral("ВЫВОДЫ:"), QPoint(144, 434)},
+          std::tuple {"Label69", QStringLiteral("РЕКОМЕНДАЦИИ:"), QPoint(488, 434)}}) {
+        QLabel *label = makeLabel(this, name(objectName), caption, pos);
+        applyTextStyle(label, TextStyle::Heading);
+        label->adjustSize();
+    }
+    makeBevel(this, QStringLiteral("Bevel13"), {339, 434, 7, 169});
+    m_conclusions = makeList(this, "Memo3", {16, 450, 313, 135});
+    m_conclusions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_recommendations = makeList(this, "Memo4", {360, 450, 361, 135});
+    m_recommendations->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QRadioButton *GeneralPage::option(IndicatorKey key, int position) const
+{
+    return m_options.at(indexOf(key)).at(position - 1);
+}
+
+void GeneralPage::shown()
+{
+    for (AssessmentPage *page : m_pages)
+        page->reset();
+}
+
+void GeneralPage::hidden()
+{
+    Q_EMIT outerHeightRequested(kNormalOuterHeight);
+}
+
+void GeneralPage::optionPicked(IndicatorKey key, int position)
+{
+    m_pages.at(indexOf(key))->chooseCategory(position);
+}
+
+void GeneralPage::process()
+{
+    m_report->setEnabled(true);
+    m_process->setEnabled(false);
+    m_reset->setEnabled(true);
+    Q_EMIT outerHeightRequested(kResultsOuterHeight);
+    m_resultsLine->show();
+    m_conclusions->clear();
+    m_recommendations->clear();
+    for (AssessmentPage *page : m_pages)
+        page->process();
+    QStringList conclusions;
+    QStringList recommendations;
+    for (const AssessmentPage *page : m_pages) {
+        const PageResult result = page->result();
+        conclusions.append(result.conclusion);
+        recommendations.append(result.recommendation);
+    }
+    m_conclusions->setPlainText(conclusions.join(QLatin1Char('\n')));
+    m_recommendations->setPlainText(recommendations.join(QLatin1Char('\n')));
+}
+
+void GeneralPage::reset()
+{
+    m_datePicker->setDate(QDate::currentDate());
+    m_reset->setEnabled(false);
+    m_report->setEnabled(false);
+    m_process->setEnabled(true);
+    Q_EMIT outerHeightRequested(kNormalOuterHeight);
+    m_resultsLine->hide();
+    m_conclusions->clear();
+    m_recommendations->clear();
+    // The numbered range RadioButton16 ... RadioButton40 also holds the tree-stand page's own
+    // buttons (31 ... 35), so that page loses its chosen category as well; no other page does.
+    for (int number = 16; number <= 40; ++number) {
+        const QString buttonName = QStringLiteral("RadioButton%1").arg(number);
+        if (auto *button = window()->findChild<QRadioButton *>(buttonName))
+            uncheckSilently(button);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Catalogue.h"
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+
+class AssessmentPage;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The outer heights of the main window: the designed one, and the one that brings the General
+// page's results area into view.
+inline constexpr int kNormalOuterHeight = 500;
+inline constexpr int kResultsOuterHeight = 677;
+
+// The General page: all five indicators at once. It owns no result of its own; its picks choose
+// categories on the five assessment pages, and its lists are read back from them.
+class GeneralPage final : public QWidget
+{
+    Q_OBJECT
+public:
+    using Pages = std::array<AssessmentPage *, kIndicatorKeys.size()>;
+
+    explicit GeneralPage(const Pages &pages, QWidget *parent = nullptr);
+
+    void shown();
+    void hidden();
+    // What picking a General option that was not picked does (position is 1-based).
+    void optionPicked(IndicatorKey key, int position);
+    void process();
+    void reset();
+
+    QDateEdit *datePicker() const { return m_datePicker; }
+    QGroupBox *frame(IndicatorKey key) const { return m_frames.at(indexOf(key)); }
+    QRadioButton *option(IndicatorKey key, int position) const;
+    QPushButton *processButton() const { return m_process; }
+    QPushButton *reportButton() const { return m_report; }
+    QPushButton *resetButton() const { return m_reset; }
+    QPlainTextEdit *conclusionsList() const { return m_conclusions; }
+    QPlainTextEdit *recommendationsList() const { return m_recommendations; }
+
+Q_SIGNALS:
+    void outerHeightRequested(int height);
+
+private:
+    void buildFrames();
+    void buildResultsArea();
+
+    Pages m_pages;
+    QDateEdit *m_datePicker = nullptr;
+    std::array<QGroupBox *, kIndicatorKeys.size()> m_frames {};
+    std::array<QVector<QRadioButton *>, kIndicatorKeys.size()> m_options;
+    QPushButton *m_process = nullptr;
+    QPushButton *m_report = nullptr;
+    QPushButton *m_reset = nullptr;
+    QFrame *m_resultsLine = nullptr;
+    QPlainTextEdit *m_conclusions = nullptr;
+    QPlainTextEdit *m_recommendations = nullptr;
+};

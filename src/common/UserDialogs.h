@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+struct SaveFileRequest
+{
+    QWidget *parent = nullptr;
+    QString proposedName;  // a name or a full path
+    QString filter;        // "Description (*.ext)"
+    QString defaultSuffix; // without the dot
+};
+
+// Every blocking dialog of the program goes through here, so that tests can answer it without a
+// nested event loop. The real implementation uses Qt's dialogs.
+class UserDialogs
+{
+public:
+    virtual ~UserDialogs();
+    // A message box with a stop icon and one OK button.
+    virtual void stopBox(const QString &caption, const QString &text) = 0;
+    // The chosen full path, or an empty string when the user cancelled.
+    virtual QString saveFileName(const SaveFileRequest &request) = 0;
+};
+
+UserDialogs &userDialogs();
+// Replaces the dialogs (for tests); nullptr restores Qt's.
+void setUserDialogs(UserDialogs *dialogs);

@@ -1,0 +1,185 @@
+#include "Widgets.h"
+
+#include "TextStyle.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
+
+WrappingRadioButton::WrappingRadioButton(QWidget *parent) : QRadioButton(parent) { }
+
+void WrappingRadioButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString text = option.text;
+    option.text.clear();
+
+    // The indicator stands at the top of the first line, as on a one-line button.
+    const int lineHeight = fontMetrics().height();
+    QStyleOptionButton indicator = option;
+    const QRect indicatorRect
+            = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    indicator.rect = QRect(indicatorRect.left(), qMax(0, (lineHeight - indicatorRect.height()) / 2),
+                           indicatorRect.width(), indicatorRect.height());
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
+
+    const int textLeft = indicatorRect.right() + 1
+            + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+    const QRect textRect(textLeft, 0, width() - textLeft, height());
+    style()->drawItemText(&painter, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                          palette(), isEnabled(), text, QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                          text)
+                             .adjusted(-1, 0, 1, 0)
+                             .intersected(rect());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+bool WrappingRadioButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) { }
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint pos)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(pos);
+    return label;
+}
+
+QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *field = new QLabel(parent);
+    field->setObjectName(name);
+    field->setGeometry(geometry);
+    field->setFrameStyle(QFrame::Box | QFrame::Plain);
+    field->setLineWidth(1);
+    field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    field->setIndent(0); // a framed label would otherwise push its text down by half an "x"
+    field->setWordWrap(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, QColor(255, 251, 240));
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
+    return field;
+}
+
+QFrame *makeBevel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(geometry.width() >= geometry.height() ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(geometry);
+    return line;
+}
+
+QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setGeometry(geometry);
+    picker->setCalendarPopup(true);
+    picker->setLocale(QLocale());
+    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    return picker;
+}
+
+QPlainTextEdit *makeWhiteMemo(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(geometry);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setTabChangesFocus(true); // or a keyboard user is trapped in it
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    memo->setPalette(palette);
+    return memo;
+}
+
+void setGrowingText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->resize(label->width(), qMax(label->heightForWidth(label->width()), 0));
+}
+
+void uncheckSilently(QAbstractButton *button)
+{
+    const QSignalBlocker blocker(button);
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
+namespace {
+
+constexpr int kParagraphLinePitch = 13;
+
+} // namespace
+
+ParagraphLabel::ParagraphLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ParagraphLabel::layOut(QTextDocument &document) const
+{
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font());
+    QTextCursor cursor(&document);
+    QTextBlockFormat format;
+    format.setLineHeight(kParagraphLinePitch, QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(format);
+    cursor.insertText(text());
+    document.setTextWidth(width());
+}
+
+int ParagraphLabel::paragraphHeight() const
+{
+    QTextDocument document;
+    layOut(document);
+    return qCeil(document.size().height());
+}
+
+void ParagraphLabel::paintEvent(QPaintEvent *)
+{
+    QTextDocument document;
+    layOut(document);
+    QPainter painter(this);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    context.clip = rect();
+    document.documentLayout()->draw(&painter, context);
+}

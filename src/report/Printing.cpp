@@ -1,0 +1,168 @@
+#include "Printing.h"
+
+#include "ErrorBox.h"
+#include "TextStyle.h"
+#include "UserDialogs.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
+
+#include <optional>
+
+PageFlow::PageFlow(int characterHeight, int pageHeight)
+    : m_characterHeight(characterHeight), m_pageHeight(pageHeight)
+{ }
+
+void PageFlow::advance(int textHeight, bool emptyLine)
+{
+    const int lineHeight = emptyLine ? m_characterHeight : textHeight + 2;
+    m_top += lineHeight;
+    const int countedHeight = emptyLine ? 0 : lineHeight;
+    m_pageIsFull = m_top > m_pageHeight - 2 * countedHeight;
+}
+
+void PageFlow::startPage()
+{
+    m_top = 0;
+    m_pageIsFull = false;
+}
+
+QStringList breakToWidth(const QString &line, int width,
+                         const std::function<int(const QString &)> &widthOf)
+{
+    if (line.isEmpty() || widthOf(line) <= width)
+        return {line};
+    QStringList pieces;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        qsizetype end = start;
+        qsizetype fits = start;
+        while (end < line.size()) {
+            end += line.at(end).isHighSurrogate() && end + 1 < line.size() ? 2 : 1;
+            if (widthOf(line.mid(start, end - start)) > width)
+                break;
+            fits = end;
+        }
+        if (fits == start) // not even one character fits: print it alone
+            fits = start + (line.at(start).isHighSurrogate() && start + 1 < line.size() ? 2 : 1);
+        pieces.append(line.mid(start, fits - start));
+        start = fits;
+    }
+    return pieces;
+}
+
+PrintJob::~PrintJob() = default;
+PrintSource::~PrintSource() = default;
+
+namespace {
+
+// A job on the system's default printer through Qt's print support (CUPS on Linux).
+class PrinterJob final : public PrintJob
+{
+public:
+    explicit PrinterJob(const QPrinterInfo &printerInfo)
+        : m_printer(printerInfo, QPrinter::HighResolution)
+    {
+        m_printer.setDocName(QString());
+    }
+
+    bool open() override
+    {
+        if (!m_painter.begin(&m_printer))
+            return false;
+        QFont font = programFont(11);
+        font.setPointSize(8);
+        m_painter.setFont(QFont(font, &m_printer));
+        m_metrics.emplace(m_painter.font(), &m_printer);
+        m_area = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
+        return true;
+    }
+    int characterHeight() const override { return m_metrics->height(); }
+    int pageWidth() const override { return m_area.width(); }
+    int pageHeight() const override { return m_area.height(); }
+    int textHeight(const QString &) const override { return m_metrics->height(); }
+    int textWidth(const QString &text) const override { return m_metrics->horizontalAdvance(text); }
+    bool drawLine(int top, const QString &text) override
+    {
+        m_painter.drawText(0, top + m_metrics->ascent(), text);
+        return m_printer.printerState() != QPrinter::Error;
+    }
+    bool newPage() override { return m_printer.newPage(); }
+    bool close() override
+    {
+        const bool ended = m_painter.end();
+        return ended && m_printer.printerState() != QPrinter::Error;
+    }
+
+private:
+    QPrinter m_printer;
+    QPainter m_painter;
+    std::optional<QFontMetrics> m_metrics;
+    QRect m_area;
+};
+
+PrintJobFactory g_factory;
+bool g_printing = false;
+
+bool sendLines(PrintJob &job, const PrintSource &source)
+{
+    PageFlow flow(job.characterHeight(), job.pageHeight());
+    const auto widthOf = [&job](const QString &text) { return job.textWidth(text); };
+    // The count is taken once; each line is read when it is printed, so a report built while
+    // the job runs changes the lines still to come.
+    const int count = source.lineCount();
+    for (int i = 0; i < count; ++i) {
+        for (const QString &piece : breakToWidth(source.line(i), job.pageWidth(), widthOf)) {
+            if (flow.pageIsFull()) {
+                if (!job.newPage())
+                    return false;
+                flow.startPage();
+            }
+            if (!job.drawLine(flow.top(), piece))
+                return false;
+            flow.advance(piece.isEmpty() ? 0 : job.textHeight(piece), piece.isEmpty());
+        }
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+} // namespace
+
+PrintJobFactory defaultPrintJobFactory()
+{
+    return [] {
+        // Without this check Qt would quietly write a PDF file instead of printing.
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        if (printer.isNull())
+            throw Failure(QStringLiteral("There is no default printer currently selected"));
+        return std::unique_ptr<PrintJob>(new PrinterJob(printer));
+    };
+}
+
+void setPrintJobFactory(PrintJobFactory factory)
+{
+    g_factory = std::move(factory);
+}
+
+void printLines(const PrintSource &source)
+{
+    if (g_printing)
+        throw Failure(QStringLiteral("Printing in progress"));
+    const std::unique_ptr<PrintJob> job = (g_factory ? g_factory : defaultPrintJobFactory())();
+    bool printed = false;
+    {
+        g_printing = true;
+        const auto done = qScopeGuard([] { g_printing = false; });
+        if (job->open()) {
+            printed = sendLines(*job, source);
+            printed = job->close() && printed; // the job is closed whatever happened in it
+        }
+    }
+    if (!printed)
+        userDialogs().stopBox(kPrintErrorCaption.toString(), kPrintErrorText.toString());
+}

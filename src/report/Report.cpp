@@ -1,0 +1,114 @@
+#include "Report.h"
+
+#include "ErrorBox.h"
+#include "ProgramIcon.h"
+#include "ReportComposer.h"
+#include "ReportFile.h"
+#include "ReportText.h"
+#include "TextStyle.h"
+#include "UserDialogs.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *makeSpeedButton(QWidget *parent, const QString &name, const QString &caption,
+                             const QRect &geometry)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget *parent)
+    : QWidget(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint)
+    , m_fileName(kInitialReportFileName.toString())
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Лесомер: Отчет"));
+    setWindowIcon(programIcon());
+    setFont(programFont(11));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(448, 555);
+    move(417, 227);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, 448, 29);
+    SpeedButton1 = makeSpeedButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Печать"),
+                                   {0, 2, 110, 25});
+    SpeedButton2 = makeSpeedButton(Panel1, QStringLiteral("SpeedButton2"),
+                                   QStringLiteral("Сохранить"), {112, 2, 110, 25});
+
+    Memo1 = new ReportText(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 29, 448, 526);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm3::SpeedButton2Click);
+}
+
+void TForm3::clearReport()
+{
+    Memo1->clearLines();
+}
+
+void TForm3::appendLine(const QString &line)
+{
+    Memo1->appendLine(line);
+}
+
+void TForm3::appendLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        Memo1->appendLine(line);
+}
+
+void TForm3::showReport()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::setProposedFileName(const QString &name)
+{
+    m_fileName = name;
+}
+
+QStringList TForm3::reportLines() const
+{
+    return Memo1->lines();
+}
+
+void TForm3::SpeedButton1Click()
+{
+    runGuarded([this] { printLines(*Memo1); });
+}
+
+void TForm3::SpeedButton2Click()
+{
+    runGuarded([this] {
+        const QString path = userDialogs().saveFileName({this, m_fileName,
+                                                         QStringLiteral("Текстовые файлы (*.txt)"),
+                                                         QStringLiteral("txt")});
+        if (path.isEmpty())
+            return;
+        m_fileName = path;
+        saveReport(path, Memo1->lines());
+    });
+}

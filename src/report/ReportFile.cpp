@@ -1,0 +1,79 @@
+#include "ReportFile.h"
+
+#include "ErrorBox.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr const char *kCodePage = "windows-1251";
+
+QStringEncoder makeEncoder()
+{
+    QStringEncoder encoder(kCodePage);
+    if (!encoder.isValid())
+        throw Failure(
+                QStringLiteral("Кодировка Windows-1251 недоступна: отчет не может быть сохранен"));
+    return encoder;
+}
+
+QString firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QStringEncoder single = makeEncoder();
+        (void)single.encode(QStringView(text).mid(i, length));
+        if (single.hasError())
+            return text.mid(i, length);
+        i += length;
+    }
+    return {};
+}
+
+Failure createError(const QString &path, const QString &reason)
+{
+    return Failure(QStringLiteral("Cannot create file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+EncodedReport encodeReport(const QStringList &lines)
+{
+    QStringEncoder encoder = makeEncoder();
+    const QString text = lines.isEmpty()
+            ? QString()
+            : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    EncodedReport encoded;
+    encoded.bytes = encoder.encode(text);
+    if (encoder.hasError())
+        encoded.unencodable = firstUnencodable(text);
+    return encoded;
+}
+
+void saveReport(const QString &path, const QStringList &lines)
+{
+    const EncodedReport encoded = encodeReport(lines);
+    if (!encoded.unencodable.isEmpty()) {
+        const uint code = encoded.unencodable.toUcs4().value(0);
+        throw Failure(QStringLiteral("Отчет не сохранен: символ «%1» (U+%2) нельзя записать в "
+                                     "кодировке Windows-1251")
+                              .arg(encoded.unencodable,
+                                   QString::number(code, 16).toUpper().rightJustified(4, u'0')));
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw createError(path, file.errorString());
+    // A buffered write can fail only when flushed, and commit() does not always notice: check
+    // the flush, and give up the temporary file on any error.
+    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting(); // the destructor then removes the temporary file
+        throw createError(path, reason);
+    }
+    if (!file.commit())
+        throw createError(path, file.errorString());
+}

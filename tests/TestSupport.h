@@ -1,0 +1,79 @@
+#pragma once
+
+#include "About_Pr.h"
+#include "Application.h"
+#include "Main_Un.h"
+#include "Report.h"
+#include "UserDialogs.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QStringList>
+#include <QTest>
+
+#include <utility>
+
+Q_DECLARE_METATYPE(IndicatorKey)
+
+// Answers the program's blocking dialogs and records what they were asked.
+class RecordingDialogs final : public UserDialogs
+{
+public:
+    RecordingDialogs() { setUserDialogs(this); }
+    ~RecordingDialogs() override { setUserDialogs(nullptr); }
+
+    void stopBox(const QString &caption, const QString &text) override
+    {
+        boxes.append({caption, text});
+        if (onBox)
+            onBox();
+    }
+    QString saveFileName(const SaveFileRequest &request) override
+    {
+        saveRequests.append(request);
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+
+    QList<std::pair<QString, QString>> boxes; // caption, text
+    QList<SaveFileRequest> saveRequests;
+    QStringList saveAnswers; // the next paths chosen; none left means cancel
+    std::function<void()> onBox;
+};
+
+// The three windows, created as the program creates them, with the main window shown.
+struct Program
+{
+    Program()
+    {
+        main.setCompanions(&about, &report);
+        main.show();
+        (void)QTest::qWaitForWindowExposed(&main);
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return main.findChild<T *>(QString::fromLatin1(name));
+    }
+
+    TForm1 main;
+    TForm2 about {&main};
+    TForm3 report;
+};
+
+// Clicks a control the way a user does: the mouse, in its middle.
+void click(QWidget *widget);
+// Makes a page of the main window the visible one through its tab, as a user does.
+void showPage(const Program &program, int index);
+
+// Every test runs on the real application object, with the offscreen platform and a known locale.
+#define LESOMER_TEST_MAIN(TestClass) \
+    int main(int argc, char *argv[]) \
+    { \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        Application application(argc, argv); \
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); \
+        TestClass test; \
+        return QTest::qExec(&test, argc, argv); \
+    }

@@ -1,0 +1,380 @@
+// The five assessment pages and the main window around them, through the real widgets.
+#include "AssessmentPage.h"
+#include "TestSupport.h"
+
+#include <QAccessible>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+struct Flags
+{
+    bool process, report, reset;
+};
+
+Flags flagsOf(const AssessmentPage *page)
+{
+    return {page->processButton()->isEnabled(), page->reportButton()->isEnabled(),
+            page->resetButton()->isEnabled()};
+}
+
+// Plays a sequence such as "c2 p c1 r": choose category 2 by its button, Process, choose
+// category 1, Reset. Clicks on a disabled button are made too, and must do nothing.
+void play(AssessmentPage *page, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1Char('c')))
+            click(page->categoryButton(step.mid(1).toInt()));
+        else if (step == QLatin1String("p"))
+            click(page->processButton());
+        else if (step == QLatin1String("r"))
+            click(page->resetButton());
+        else
+            QFAIL("unknown step");
+    }
+}
+
+QString shortToday()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class AssessmentTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startState()
+    {
+        Program program;
+        QCOMPARE(program.main.windowTitle(), QStringLiteral("Лесомер"));
+        auto *tabs = program.control<QTabWidget>("PageControl1");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->size(), QSize(742, 446));
+        QCOMPARE(tabs->currentIndex(), 0);
+        const QStringList captions = {"Плотность стоянок туристов",
+                                      "Плотность почвы",
+                                      "Изменение травянистого покрова",
+                                      "Изменение подлеска",
+                                      "Изменения древостоя",
+                                      "Общий"};
+        QCOMPARE(tabs->count(), captions.size());
+        for (int i = 0; i < captions.size(); ++i) {
+            QCOMPARE(tabs->tabText(i), captions.at(i));
+            QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        }
+        for (const char *name : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker3",
+                                 "DateTimePicker4", "DateTimePicker5", "DateTimePicker6"}) {
+            auto *picker = program.control<QDateEdit>(name);
+            QVERIFY2(picker, name);
+            QCOMPARE(picker->date(), QDate::currentDate());
+        }
+        const QList<QAction *> menu = program.main.menuBar()->actions();
+        QCOMPARE(menu.size(), 2);
+        QCOMPARE(menu.at(0)->objectName(), QStringLiteral("N4"));
+        QCOMPARE(menu.at(0)->text(), QStringLiteral("Выход"));
+        QCOMPARE(menu.at(1)->text(), QStringLiteral("О программе"));
+        for (QAction *action : menu) {
+            QVERIFY(!action->menu());
+            QVERIFY(action->shortcut().isEmpty());
+        }
+        const Qt::WindowFlags flags = program.main.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(program.main.minimumSize(), program.main.maximumSize());
+    }
+
+    void exitClosesEveryWindow()
+    {
+        Program program;
+        program.report.showReport();
+        QVERIFY(program.report.isVisible());
+        program.control<QAction>("N4")->trigger();
+        QVERIFY(!program.main.isVisible());
+        QVERIFY(!program.report.isVisible());
+    }
+
+    void commandFlags_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("process");
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<bool>("reset");
+        const struct
+        {
+            const char *steps;
+            bool process, report, reset;
+        } rows[] = {
+                {"", false, false, false},
+                {"p r", false, false, false}, // disabled buttons do nothing
+                {"c1", true, false, false},
+                {"c1 c1", true, false, false},
+                {"c1 p", false, true, true},
+                {"c2 p c2", false, true, true}, // the chosen category again: nothing
+                {"c2 p c1", true, true, true},
+                {"c1 p r", false, false, false},
+                {"c1 p c2 r", true, false, false},  // Reset leaves Process as it was
+                {"c1 p c2 r p", false, true, true}, // Process with nothing chosen
+                {"c1 p r c1", true, false, false},
+        };
+        for (IndicatorKey key : kIndicatorKeys) {
+            for (const auto &row : rows) {
+                QTest::addRow("page%d: %s", indexOf(key) + 1, row.steps)
+                        << key << QString::fromLatin1(row.steps) << row.process << row.report
+                        << row.reset;
+            }
+        }
+    }
+
+    void commandFlags()
+    {
+        QFETCH(IndicatorKey, key);
+        QFETCH(QString, steps);
+        Program program;
+        showPage(program, indexOf(key));
+        AssessmentPage *page = program.main.page(key);
+        play(page, steps);
+        const Flags flags = flagsOf(page);
+        QTEST(flags.process, "process");
+        QTEST(flags.report, "report");
+        QTEST(flags.reset, "reset");
+    }
+
+    void everyCategoryShowsItsTexts_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        QTest::addColumn<int>("position");
+        for (IndicatorKey key : kIndicatorKeys) {
+            for (int i = 1; i <= Catalogue::indicator(key).categoryCount(); ++i)
+                QTest::addRow("page%d category %d", indexOf(key) + 1, i) << key << i;
+        }
+    }
+
+    void everyCategoryShowsItsTexts()
+    {
+        QFETCH(IndicatorKey, key);
+        QFETCH(int, position);
+        Program program;
+        showPage(program, indexOf(key));
+        AssessmentPage *page = program.main.page(key);
+        click(page->categoryButton(position));
+        QVERIFY(page->categoryButton(position)->isChecked());
+        click(page->processButton());
+
+        const Category &category = page->indicator().category(position);
+        QCOMPARE(page->dateField()->text(), shortToday());
+        QCOMPARE(page->valueField()->text(), category.option.toString());
+        QCOMPARE(page->conclusionLabel()->text(), category.conclusion.toString());
+        QCOMPARE(page->recommendationLabel()->text(), category.recommendation.toString());
+        // The labels grow to show every line of their text.
+        for (QLabel *label : {page->conclusionLabel(), page->recommendationLabel()})
+            QVERIFY(label->height() >= label->heightForWidth(label->width())
+                    || label->height() == 41);
+    }
+
+    void trailingBlankSurvives()
+    {
+        Program program;
+        showPage(program, 1);
+        click(program.control<QRadioButton>("RadioButton5"));
+        click(program.control<QPushButton>("Button3"));
+        QCOMPARE(program.control<QLabel>("StaticText4")->text(), QStringLiteral("Два и более "));
+        QCOMPARE(program.control<QLabel>("Label27")->text(),
+                 QStringLiteral("Избыточное уплотнение почвы"));
+    }
+
+    void optionTextChoosesItsCategory_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("radio");
+        QTest::addRow("Label20") << IndicatorKey::Undergrowth << "Label20"
+                                 << "RadioButton14";
+        QTest::addRow("Label44") << IndicatorKey::Undergrowth << "Label44"
+                                 << "RadioButton15";
+        QTest::addRow("Label55") << IndicatorKey::TreeStand << "Label55"
+                                 << "RadioButton31";
+        QTest::addRow("Label56") << IndicatorKey::TreeStand << "Label56"
+                                 << "RadioButton32";
+        QTest::addRow("Label65") << IndicatorKey::TreeStand << "Label65"
+                                 << "RadioButton33";
+        QTest::addRow("Label66") << IndicatorKey::TreeStand << "Label66"
+                                 << "RadioButton34";
+        QTest::addRow("Label67") << IndicatorKey::TreeStand << "Label67"
+                                 << "RadioButton35";
+    }
+
+    void optionTextChoosesItsCategory()
+    {
+        QFETCH(IndicatorKey, key);
+        QFETCH(QString, label);
+        QFETCH(QString, radio);
+        Program program;
+        showPage(program, indexOf(key));
+        AssessmentPage *page = program.main.page(key);
+        auto *text = program.main.findChild<QLabel *>(label);
+        auto *button = program.main.findChild<QRadioButton *>(radio);
+        QVERIFY(text && button);
+        QVERIFY(button->text().isEmpty());
+        click(text);
+        QVERIFY(button->isChecked());
+        QVERIFY(page->processButton()->isEnabled());
+        click(page->processButton());
+        QCOMPARE(page->valueField()->text(), text->text());
+        // A second click on the chosen category's text changes nothing.
+        click(text);
+        QVERIFY(!page->processButton()->isEnabled());
+    }
+
+    void undergrowthFifthText()
+    {
+        Program program;
+        showPage(program, 3);
+        click(program.control<QLabel>("Label44"));
+        click(program.control<QPushButton>("Button8"));
+        QCOMPARE(program.control<QLabel>("StaticText7")->text(),
+                 QStringLiteral(
+                         "Поврежденных более 15; высота менее 1,2; волчье лыко, береза, рябина"));
+    }
+
+    void processWithNothingChosen()
+    {
+        Program program;
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        play(page, QStringLiteral("c1 p c2 r"));
+        QCOMPARE(page->chosenCategory(), 0);
+        QVERIFY(page->processButton()->isEnabled());
+        click(page->processButton());
+        QCOMPARE(page->dateField()->text(), shortToday());
+        QVERIFY(page->valueField()->text().isEmpty());
+        QVERIFY(page->conclusionLabel()->text().isEmpty());
+        QVERIFY(page->recommendationLabel()->text().isEmpty());
+        const Flags flags = flagsOf(page);
+        QVERIFY(!flags.process && flags.report && flags.reset);
+    }
+
+    void resetEmptiesResultsAndRestoresToday()
+    {
+        Program program;
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        page->datePicker()->setDate(QDate(2020, 5, 17));
+        play(page, QStringLiteral("c3 p"));
+        QCOMPARE(page->dateField()->text(),
+                 QLocale().toString(QDate(2020, 5, 17), QLocale::ShortFormat));
+        click(page->resetButton());
+        QCOMPARE(page->datePicker()->date(), QDate::currentDate());
+        QCOMPARE(page->chosenCategory(), 0);
+        const PageResult result = page->result();
+        QVERIFY(result.date.isEmpty() && result.value.isEmpty() && result.conclusion.isEmpty()
+                && result.recommendation.isEmpty());
+    }
+
+    void laterDateOrCategoryWaitsForProcess()
+    {
+        Program program;
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        play(page, QStringLiteral("c1 p"));
+        const PageResult before = page->result();
+        page->datePicker()->setDate(QDate(2021, 1, 2));
+        click(page->categoryButton(3));
+        const PageResult after = page->result();
+        QCOMPARE(after.date, before.date);
+        QCOMPARE(after.value, before.value);
+        QCOMPARE(after.conclusion, before.conclusion);
+        QCOMPARE(after.recommendation, before.recommendation);
+        click(page->processButton());
+        QCOMPARE(page->valueField()->text(), QStringLiteral("Более трех"));
+        QCOMPARE(page->dateField()->text(),
+                 QLocale().toString(QDate(2021, 1, 2), QLocale::ShortFormat));
+    }
+
+    void dateFormats_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::addRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    }
+
+    void dateFormats()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        {
+            Program program;
+            AssessmentPage *page = program.main.page(IndicatorKey::SoilDensity);
+            const QDate date(2026, 3, 9);
+            page->datePicker()->setDate(date);
+            QVERIFY(page->datePicker()->calendarPopup());
+            QCOMPARE(page->datePicker()->findChild<QLineEdit *>()->text(),
+                     locale.toString(date, QLocale::LongFormat));
+            play(page, QStringLiteral("p"));
+            click(page->categoryButton(1));
+            click(page->processButton());
+            QCOMPARE(page->dateField()->text(), locale.toString(date, QLocale::ShortFormat));
+            QVERIFY(!page->dateField()->text().contains(QLatin1Char(':'))); // never a time
+        }
+        QLocale::setDefault(previous);
+    }
+
+    void captionlessButtonsAreAnnounced()
+    {
+        Program program;
+        for (auto [radio, label] : {std::pair {"RadioButton14", "Label20"},
+                                    {"RadioButton15", "Label44"},
+                                    {"RadioButton31", "Label55"},
+                                    {"RadioButton35", "Label67"}}) {
+            auto *button = program.control<QRadioButton>(radio);
+            QVERIFY(button);
+            QCOMPARE(button->accessibleName(), program.control<QLabel>(label)->text());
+        }
+        // A wrapping button is still announced by its own caption.
+        auto *wrapping = program.control<QRadioButton>("RadioButton7");
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(wrapping);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QStringLiteral(
+                         "Лесные преобладают, луговые - 2-3, рудеральные - нет или единичные"));
+    }
+
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        for (IndicatorKey key : kIndicatorKeys)
+            QTest::addRow("page%d", indexOf(key) + 1) << key;
+    }
+
+    void keyboardOrder()
+    {
+        QFETCH(IndicatorKey, key);
+        Program program;
+        AssessmentPage *page = program.main.page(key);
+        QList<QWidget *> expected = {page->datePicker()};
+        for (int i = 1; i <= page->indicator().categoryCount(); ++i)
+            expected.append(page->categoryButton(i));
+        expected << page->processButton() << page->reportButton() << page->resetButton();
+
+        QList<QWidget *> order;
+        for (QWidget *widget = page->datePicker(); order.size() < expected.size();
+             widget = widget->nextInFocusChain()) {
+            if (expected.contains(widget) && !order.contains(widget))
+                order.append(widget);
+            if (widget == page->resetButton())
+                break;
+        }
+        QCOMPARE(order, expected);
+    }
+};
+
+LESOMER_TEST_MAIN(AssessmentTest)
+#include "tst_assessment.moc"

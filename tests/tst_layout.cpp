@@ -1,0 +1,115 @@
+// Fixed-size controls must show their whole text with whatever font stands in for
+// "MS Sans Serif".
+#include "AssessmentPage.h"
+#include "TestSupport.h"
+#include "Widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// The widgets of a window that carry a text in a box of fixed size.
+QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QRadioButton *radio : window->findChildren<QRadioButton *>()) {
+        if (radio->text().isEmpty())
+            continue;
+        bool fits;
+        if (qobject_cast<const WrappingRadioButton *>(radio)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                              &option, radio)
+                    + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option,
+                                                  radio);
+            const QRect needed = radio->fontMetrics().boundingRect(
+                    QRect(0, 0, radio->width() - indicator, 10000), Qt::TextWordWrap,
+                    radio->text());
+            fits = needed.height() <= radio->height() + 1;
+        } else {
+            fits = radio->sizeHint().width() <= radio->width();
+        }
+        if (!fits)
+            clipped.append(radio->objectName() + QStringLiteral(": ") + radio->text());
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->pixmap().isNull() == false)
+            continue;
+        int needed;
+        if (auto *paragraph = qobject_cast<const ParagraphLabel *>(label))
+            needed = paragraph->paragraphHeight();
+        else if (label->wordWrap())
+            needed = label->heightForWidth(label->width());
+        else
+            needed = label->sizeHint().width() <= label->width() ? 0 : label->height() + 1;
+        if (needed > label->height())
+            clipped.append(label->objectName()
+                           + QStringLiteral(" (%1 > %2): ").arg(needed).arg(label->height())
+                           + label->text());
+    }
+    return clipped;
+}
+
+} // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void allTabsFit()
+    {
+        Program program;
+        auto *tabs = program.control<QTabWidget>("PageControl1");
+        QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY(tabs->tabBar()->tabRect(i).right() < tabs->width());
+    }
+
+    void nothingClippedOnAnyPage()
+    {
+        Program program;
+        // Fill every result with the longest texts the catalogue has.
+        for (IndicatorKey key : kIndicatorKeys) {
+            AssessmentPage *page = program.main.page(key);
+            page->chooseCategory(page->indicator().categoryCount());
+            page->process();
+        }
+        QStringList clipped = clippedTexts(&program.main);
+        clipped += clippedTexts(&program.about);
+        clipped += clippedTexts(&program.report);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    void resultFieldsHoldTheirTexts_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        QTest::addColumn<int>("position");
+        for (IndicatorKey key : kIndicatorKeys) {
+            for (int i = 1; i <= Catalogue::indicator(key).categoryCount(); ++i)
+                QTest::addRow("page%d category %d", indexOf(key) + 1, i) << key << i;
+        }
+    }
+
+    void resultFieldsHoldTheirTexts()
+    {
+        QFETCH(IndicatorKey, key);
+        QFETCH(int, position);
+        Program program;
+        AssessmentPage *page = program.main.page(key);
+        page->chooseCategory(position);
+        page->process();
+        const QStringList clipped = clippedTexts(page);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+};
+
+LESOMER_TEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
