@@ -1,7 +1,347 @@
+// Printing: the page arithmetic and the failures through a recording job, and real printouts
+// through a private CUPS scheduler.
+#include "GeneralPage.h"
+#include "Printing.h"
+#include "ReportText.h"
 #include "TestSupport.h"
-class T : public QObject
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+// A job on a small page: every character is 6 pixels wide and 10 high, a page 100 pixels high
+// and 60 wide (ten characters).
+class RecordingJob final : public PrintJob
+{
+public:
+    struct Drawn
+    {
+        int page;
+        int top;
+        QString text;
+    };
+
+    bool open() override
+    {
+        ++opened;
+        return !failOpen;
+    }
+    int characterHeight() const override { return 10; }
+    int pageWidth() const override { return width; }
+    int pageHeight() const override { return 100; }
+    int textHeight(const QString &) const override { return 10; }
+    int textWidth(const QString &text) const override { return 6 * int(text.size()); }
+    bool drawLine(int top, const QString &text) override
+    {
+        drawn.append({page, top, text});
+        if (onDraw)
+            onDraw(int(drawn.size()));
+        return drawn.size() != failDrawAt;
+    }
+    bool newPage() override
+    {
+        ++page;
+        return !failNewPage;
+    }
+    bool close() override
+    {
+        ++closed;
+        return !failClose;
+    }
+
+    int width = 60;
+    int opened = 0, closed = 0, page = 0;
+    bool failOpen = false, failNewPage = false, failClose = false;
+    qsizetype failDrawAt = -1;
+    std::function<void(int)> onDraw;
+    QList<Drawn> drawn;
+};
+
+// Hands the program one recording job per Print.
+struct RecordingPrinter
+{
+    RecordingPrinter()
+    {
+        setPrintJobFactory([this] {
+            auto job = std::make_unique<RecordingJob>();
+            if (prepare)
+                prepare(*job);
+            jobs.append(job.get());
+            return std::unique_ptr<PrintJob>(std::move(job));
+        });
+    }
+    ~RecordingPrinter() { setPrintJobFactory({}); }
+
+    std::function<void(RecordingJob &)> prepare;
+    QList<RecordingJob *> jobs; // alive only while printLines runs
+};
+
+class LinesSource final : public PrintSource
+{
+public:
+    explicit LinesSource(QStringList lines) : m_lines(std::move(lines)) { }
+    int lineCount() const override { return int(m_lines.size()); }
+    QString line(int index) const override { return m_lines.value(index); }
+
+private:
+    QStringList m_lines;
+};
+
+QString drawnAsText(const QList<RecordingJob::Drawn> &drawn)
+{
+    QStringList out;
+    for (const auto &line : drawn)
+        out.append(QStringLiteral("%1:%2:%3").arg(line.page).arg(line.top).arg(line.text));
+    return out.join(QLatin1Char('|'));
+}
+
+QAbstractButton *printButton(const Program &program)
+{
+    return program.report.findChild<QToolButton *>("SpeedButton1");
+}
+
+void composeCombinedReport(Program &program)
+{
+    GeneralPage *general = program.main.generalPage();
+    showPage(program, 5);
+    const int picks[] = {2, 2, 1, 5, 4};
+    for (IndicatorKey key : kIndicatorKeys)
+        click(general->option(key, picks[indexOf(key)]));
+    click(general->processButton());
+    click(general->reportButton());
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class PrintingTest : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void pageLayout_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("drawn"); // page:top:text
+        QTest::addRow("one page") << QStringList {"a", "b"} << "0:0:a|0:12:b";
+        QTest::addRow("break after seven lines")
+                << QStringList {"a", "b", "c", "d", "e", "f", "g", "h"}
+                << "0:0:a|0:12:b|0:24:c|0:36:d|0:48:e|0:60:f|0:72:g|1:0:h";
+        QTest::addRow("empty line advances by the character height")
+                << QStringList {"a", "", "b"} << "0:0:a|0:12:|0:22:b";
+        QTest::addRow("empty line counts zero for the break")
+                << QStringList {"a", "b", "c", "d", "e", "f", "", "x", "y"}
+                << "0:0:a|0:12:b|0:24:c|0:36:d|0:48:e|0:60:f|0:72:|0:82:x|1:0:y";
+        QTest::addRow("no page after the last line")
+                << QStringList {"a", "b", "c", "d", "e", "f", "g"}
+                << "0:0:a|0:12:b|0:24:c|0:36:d|0:48:e|0:60:f|0:72:g";
+        QTest::addRow("over-wide line breaks between characters")
+                << QStringList {"abcdefghijklmno", "z"} << "0:0:abcdefghij|0:12:klmno|0:24:z";
+        QTest::addRow("blanks are printed") << QStringList {"      x "} << "0:0:      x ";
+    }
+
+    void pageLayout()
+    {
+        QFETCH(QStringList, lines);
+        RecordingDialogs dialogs;
+        QString drawn;
+        RecordingPrinter printer;
+        printer.prepare = [&](RecordingJob &job) {
+            job.onDraw = [&](int) { drawn = drawnAsText(job.drawn); };
+        };
+        printLines(LinesSource(lines));
+        QTEST(drawn, "drawn");
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    void ioErrors_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("closes");
+        QTest::addRow("opening") << "open" << 0;
+        QTest::addRow("writing") << "draw" << 1;
+        QTest::addRow("a new page") << "page" << 1;
+        QTest::addRow("closing") << "close" << 1;
+    }
+
+    void ioErrors()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, closes);
+        RecordingDialogs dialogs;
+        Program program;
+        program.report.clearReport();
+        for (int i = 0; i < 12; ++i)
+            program.report.appendLine(QStringLiteral("line %1").arg(i));
+        program.report.showReport();
+        const QStringList before = program.report.reportLines();
+        RecordingPrinter printer;
+        printer.prepare = [&](RecordingJob &job) {
+            job.failOpen = failure == "open";
+            job.failDrawAt = failure == "draw" ? 2 : -1;
+            job.failNewPage = failure == "page";
+            job.failClose = failure == "close";
+        };
+        int closedAtBox = -1;
+        dialogs.onBox = [&] { closedAtBox = printer.jobs.last()->closed; };
+        click(printButton(program));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.at(0).first, QStringLiteral("Error"));
+        QCOMPARE(dialogs.boxes.at(0).second, QStringLiteral("Error Printing text."));
+        QCOMPARE(closedAtBox, closes); // the job is closed, if it was opened, before the box
+        QCOMPARE(program.report.reportLines(), before);
+    }
+
+    void secondPrintMeanwhileIsRefused()
+    {
+        RecordingDialogs dialogs;
+        Program program;
+        composeCombinedReport(program);
+        int jobs = 0;
+        RecordingPrinter printer;
+        printer.prepare = [&](RecordingJob &job) {
+            ++jobs;
+            job.onDraw = [&](int count) {
+                if (jobs == 1 && count == 3)
+                    click(printButton(program)); // the user presses Print again meanwhile
+            };
+        };
+        click(printButton(program));
+        QCOMPARE(jobs, 1);
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.at(0).second, QStringLiteral("Printing in progress."));
+        // Once the job is done, printing works again.
+        click(printButton(program));
+        QCOMPARE(jobs, 2);
+        QCOMPARE(dialogs.boxes.size(), 1);
+    }
+
+    void linesAreReadAsTheyArePrinted()
+    {
+        RecordingDialogs dialogs;
+        Program program;
+        program.report.clearReport();
+        program.report.appendLines({"a", "b", "c"});
+        program.report.showReport();
+        QStringList printed;
+        RecordingPrinter printer;
+        printer.prepare = [&](RecordingJob &job) {
+            job.onDraw = [&](int count) {
+                printed.append(job.drawn.last().text);
+                if (count == 1) { // a new report while the job runs
+                    program.report.clearReport();
+                    program.report.appendLines({"x", "y", "z", "w"});
+                }
+            };
+        };
+        click(printButton(program));
+        QCOMPARE(printed, (QStringList {"a", "y", "z"}));
+    }
+
+    void wrappedLinePrintsAsItsScreenLines()
+    {
+        RecordingDialogs dialogs;
+        Program program;
+        const QString longLine
+                = QStringLiteral("      ") + QString(12, QLatin1Char('x')).append(' ').repeated(12);
+        program.report.clearReport();
+        program.report.appendLines({"start", longLine, "end"});
+        program.report.showReport();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.report));
+        QStringList printed;
+        RecordingPrinter printer;
+        printer.prepare = [&](RecordingJob &job) {
+            job.width = 100000; // only the screen's wrapping splits the long line
+            job.onDraw = [&](int) { printed.append(job.drawn.last().text); };
+        };
+        click(printButton(program));
+        QVERIFY2(printed.size() > 3, qPrintable(printed.join('|')));
+        QCOMPARE(printed.first(), QStringLiteral("start"));
+        QCOMPARE(printed.last(), QStringLiteral("end"));
+        QCOMPARE(printed.mid(1, printed.size() - 2).join(QString()), longLine);
+        QCOMPARE(program.report.reportLines().size(), 3); // the report keeps one line
+    }
+
+    void realPrintout()
+    {
+        const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
+        if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
+            || !QFile::exists(folder + "/cups.sock"))
+            QSKIP("no private CUPS scheduler (it needs root)");
+        RecordingDialogs dialogs;
+        Program program;
+        composeCombinedReport(program);
+        const QString out = folder + "/out.pdf";
+        QFile::remove(out);
+        click(printButton(program));
+        QVERIFY2(dialogs.boxes.isEmpty(),
+                 dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
+        const QString socket = folder + "/cups.sock";
+        QTRY_VERIFY_WITH_TIMEOUT(run("lpstat", {"-h", socket, "-o"}).trimmed().isEmpty()
+                                         && QFileInfo(out).size() > 0,
+                                 60000);
+        const QString printed = run("pdftotext", {"-layout", out, "-"});
+        QStringList printedLines;
+        for (const QString &line : printed.split('\n')) {
+            if (!line.trimmed().isEmpty())
+                printedLines.append(line.simplified());
+        }
+        QStringList screenLines;
+        auto *memo = program.report.findChild<ReportText *>("Memo1");
+        for (int i = 0; i < memo->lineCount(); ++i) {
+            if (!memo->line(i).trimmed().isEmpty())
+                screenLines.append(memo->line(i).simplified());
+        }
+        QCOMPARE(printedLines, screenLines);
+        QVERIFY(printed.count('\f') <= 1); // 52 lines fit on one page
+    }
+
+    void twoPagePrintout()
+    {
+        const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
+        if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
+            || !QFile::exists(folder + "/cups.sock"))
+            QSKIP("no private CUPS scheduler (it needs root)");
+        RecordingDialogs dialogs;
+        Program program;
+        program.report.clearReport();
+        for (int i = 1; i <= 150; ++i)
+            program.report.appendLine(QStringLiteral("Строка %1").arg(i));
+        program.report.showReport();
+        const QString out = folder + "/out.pdf";
+        QFile::remove(out);
+        click(printButton(program));
+        QVERIFY(dialogs.boxes.isEmpty());
+        const QString socket = folder + "/cups.sock";
+        QTRY_VERIFY_WITH_TIMEOUT(run("lpstat", {"-h", socket, "-o"}).trimmed().isEmpty()
+                                         && QFileInfo(out).size() > 0,
+                                 60000);
+        const QStringList pages
+                = run("pdftotext", {"-layout", out, "-"}).split('\f', Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        QVERIFY(pages.first().contains("Строка 1\n") || pages.first().contains("Строка 1 "));
+        QVERIFY(!pages.first().contains("Строка 150"));
+        QVERIFY(pages.last().contains("Строка 150"));
+        int total = 0;
+        for (const QString &page : pages)
+            total += page.count("Строка");
+        QCOMPARE(total, 150);
+    }
 };
-LESOMER_TEST_MAIN(T)
+
+LESOMER_TEST_MAIN(PrintingTest)
 #include "tst_printing.moc"

@@ -1,7 +1,423 @@
+// Report composition, the report window and saving.
+#include "AssessmentPage.h"
+#include "GeneralPage.h"
+#include "ReportComposer.h"
+#include "ReportFile.h"
 #include "TestSupport.h"
-class T : public QObject
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kSixBlanks(6, QLatin1Char(' '));
+
+QString shortToday()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+void processPage(Program &program, IndicatorKey key, int position)
+{
+    AssessmentPage *page = program.main.page(key);
+    page->chooseCategory(position);
+    page->process();
+}
+
+} // namespace
+
+class ReportTest : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void soilReportAsTheUserMakesIt()
+    {
+        Program program;
+        showPage(program, 1);
+        click(program.control<QRadioButton>("RadioButton6"));
+        click(program.control<QPushButton>("Button3"));
+        click(program.control<QPushButton>("Button2"));
+        QVERIFY(program.report.isVisible());
+        QCOMPARE(program.report.windowTitle(), QStringLiteral("Лесомер: Отчет"));
+        const QStringList expected = {
+                "",
+                "                    ЛЕСОМЕР: ОТЧЕТ",
+                "",
+                "ПЛОТНОСТЬ ПОЧВЫ",
+                "Указанная дата проведения исследования:",
+                "      " + shortToday(),
+                "Указанная плотность почвы:",
+                "      Менее двух",
+                "Вывод: ",
+                "      Плотность почвы нормальная",
+                "Рекомендации: ",
+                "      Поддерживать параметр на данном уровне",
+                "",
+        };
+        QCOMPARE(program.report.reportLines(), expected);
+        QCOMPARE(program.report.proposedFileName(), QStringLiteral("Плотность почвы-отчет"));
+    }
+
+    void pageReports_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("blockLines");
+        QTest::addColumn<QString>("fileName");
+        QTest::addRow("camp sites")
+                << IndicatorKey::CampDensity << "Button5" << 10 << "Плотность стоянок-отчет";
+        QTest::addRow("soil") << IndicatorKey::SoilDensity << "Button2" << 10
+                              << "Плотность почвы-отчет";
+        QTest::addRow("herb layer") << IndicatorKey::HerbCover << "Button7" << 9
+                                    << "Плотность травянистого покрова-отчет";
+        QTest::addRow("undergrowth")
+                << IndicatorKey::Undergrowth << "Button9" << 10 << "Изменение подлеска-отчет";
+        QTest::addRow("tree stand")
+                << IndicatorKey::TreeStand << "Button18" << 10 << "Изменение древостоя-отчет";
+    }
+
+    void pageReports()
+    {
+        QFETCH(IndicatorKey, key);
+        QFETCH(QString, button);
+        QFETCH(int, blockLines);
+        Program program;
+        // Another report first: the page's own report replaces it completely.
+        processPage(program, IndicatorKey::CampDensity, 2);
+        program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
+        processPage(program, key, 2);
+        showPage(program, indexOf(key));
+        click(program.main.findChild<QPushButton *>(button));
+
+        const QStringList lines = program.report.reportLines();
+        QCOMPARE(lines.size(), 3 + blockLines);
+        const AssessmentPage *page = program.main.page(key);
+        const PageResult shown = page->result();
+        QCOMPARE(lines.at(3), page->indicator().reportTitle.toString());
+        QCOMPARE(lines.at(5), kSixBlanks + shown.date);
+        QCOMPARE(lines.at(7), kSixBlanks + shown.value);
+        QCOMPARE(lines.at(9), kSixBlanks + shown.conclusion);
+        QCOMPARE(lines.contains(QStringLiteral("Рекомендации: ")), key != IndicatorKey::HerbCover);
+        QCOMPARE(lines.at(lines.size() - 2), kSixBlanks + shown.recommendation);
+        QCOMPARE(lines.last(), QString());
+        QTEST(program.report.proposedFileName(), "fileName");
+    }
+
+    void blockIsReadFromTheScreen()
+    {
+        // A block holds what the page displays, even after the category changed unprocessed.
+        Program program;
+        processPage(program, IndicatorKey::CampDensity, 2);
+        program.main.page(IndicatorKey::CampDensity)->chooseCategory(3);
+        const QStringList block = program.main.R1();
+        QCOMPARE(block.at(4), QStringLiteral("      Более одной и не более двух "));
+        QCOMPARE(block.at(6),
+                 QStringLiteral("      Плотность стоянок средняя (допустимая нагрузка)"));
+    }
+
+    void unprocessedPageGivesBlankValues()
+    {
+        Program program;
+        const QStringList block = program.main.R3();
+        QCOMPARE(block.size(), 9);
+        for (int line : {2, 4, 6, 7})
+            QCOMPARE(block.at(line), kSixBlanks);
+    }
+
+    void closingKeepsTheReport()
+    {
+        Program program;
+        processPage(program, IndicatorKey::TreeStand, 1);
+        program.main.page(IndicatorKey::TreeStand)->reportButton()->click();
+        const QStringList lines = program.report.reportLines();
+        program.report.close();
+        QVERIFY(!program.report.isVisible());
+        QVERIFY(program.main.isVisible());
+        QCOMPARE(program.report.reportLines(), lines);
+        program.main.page(IndicatorKey::TreeStand)->reportButton()->click();
+        QVERIFY(program.report.isVisible());
+        QVERIFY(!program.report.isModal() && program.main.isEnabled());
+    }
+
+    void encodingIsWindows1251WithCrLf()
+    {
+        const EncodedReport encoded = encodeReport({"", "Лес ", "ё"});
+        QVERIFY(encoded.unencodable.isEmpty());
+        QCOMPARE(encoded.bytes, QByteArray::fromHex("0d0acbe5f1200d0ab80d0a"));
+        QCOMPARE(encodeReport({}).bytes, QByteArray());
+    }
+
+    void unencodableCharacterIsNamed_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("character");
+        QTest::addRow("Chinese") << "Лес 森"
+                                 << "森";
+        QTest::addRow("emoji") << "🌲 лес"
+                               << "🌲";
+        QTest::addRow("Latin with a hook") << "ƒ"
+                                           << "ƒ";
+    }
+
+    void unencodableCharacterIsNamed()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, character);
+        QTEST(encodeReport({"ok", line}).unencodable, "character");
+    }
+
+    void savedBytes()
+    {
+        QTemporaryDir folder;
+        RecordingDialogs dialogs;
+        Program program;
+        processPage(program, IndicatorKey::SoilDensity, 2);
+        program.main.page(IndicatorKey::SoilDensity)->reportButton()->click();
+        const QString path = folder.filePath("soil.txt");
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+
+        QCOMPARE(dialogs.saveRequests.size(), 1);
+        const SaveFileRequest &request = dialogs.saveRequests.at(0);
+        QCOMPARE(request.proposedName, QStringLiteral("Плотность почвы-отчет"));
+        QCOMPARE(request.filter, QStringLiteral("Текстовые файлы (*.txt)"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("txt"));
+
+        QByteArray expected = QByteArray::fromHex(
+                "0d0a"
+                "2020202020202020202020202020202020202020cbc5d1ceccc5d03a20ced2d7c5d20d0a"
+                "0d0a"
+                "cfcbced2cdced1d2dc20cfced7c2db0d0a");
+        const QByteArray saved = readAll(path);
+        QVERIFY2(saved.startsWith(expected), saved.left(80).toHex().constData());
+        // The value line keeps its six blanks and the trailing blank of "Два и более ".
+        QVERIFY(saved.contains(QByteArray::fromHex("202020202020c4e2e020e820e1eeebe5e5200d0a")));
+        QCOMPARE(saved.count("\r\n"), 13);
+        QVERIFY(saved.endsWith("\r\n\r\n"));
+        QVERIFY(!saved.contains("\n\n"));
+        QVERIFY(!saved.startsWith("\xef\xbb\xbf"));
+        QVERIFY(dialogs.boxes.isEmpty());
+        // The dialog proposes the chosen path the next time.
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QCOMPARE(dialogs.saveRequests.at(1).proposedName, path);
+    }
+
+    void combinedReportSavesItsLines()
+    {
+        QTemporaryDir folder;
+        RecordingDialogs dialogs;
+        Program program;
+        showPage(program, 5);
+        const int picks[] = {1, 2, 3, 4, 5};
+        for (IndicatorKey key : kIndicatorKeys)
+            click(program.main.generalPage()->option(key, picks[indexOf(key)]));
+        click(program.main.generalPage()->processButton());
+        click(program.main.generalPage()->reportButton());
+        QCOMPARE(program.report.reportLines().size(), 52);
+        QCOMPARE(program.report.proposedFileName(), QStringLiteral("Общий мониторинг-отчет"));
+        const QString path = folder.filePath("all.txt");
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        const QByteArray saved = readAll(path);
+        QCOMPARE(saved.count("\r\n"), 52);
+        QCOMPARE(QStringDecoder("windows-1251").decode(saved).operator QString(),
+                 program.report.reportLines().join("\r\n") + "\r\n");
+    }
+
+    void cancelWritesNothing()
+    {
+        QTemporaryDir folder;
+        RecordingDialogs dialogs;
+        Program program;
+        program.main.page(IndicatorKey::CampDensity)->process();
+        program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QCOMPARE(dialogs.saveRequests.size(), 1);
+        QVERIFY(filesIn(folder.path()).isEmpty());
+        QVERIFY(dialogs.boxes.isEmpty());
+    }
+
+    void replacesAnExistingFileWithoutAsking()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("old.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(5000, 'x'));
+        }
+        RecordingDialogs dialogs;
+        Program program;
+        program.main.page(IndicatorKey::HerbCover)->process();
+        program.main.page(IndicatorKey::HerbCover)->reportButton()->click();
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QVERIFY(dialogs.boxes.isEmpty());
+        QCOMPARE(readAll(path).count("\r\n"), 12);
+        QCOMPARE(filesIn(folder.path()), QStringList {"old.txt"});
+    }
+
+    void failedSavesKeepEverything_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to a fresh folder
+        QTest::addRow("missing folder") << "gone/report.txt";
+        QTest::addRow("a folder in the file's place") << "folder";
+    }
+
+    void failedSavesKeepEverything()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("folder"));
+        RecordingDialogs dialogs;
+        Program program;
+        program.main.page(IndicatorKey::CampDensity)->process();
+        program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
+        const QStringList lines = program.report.reportLines();
+        const QString path = folder.filePath(target);
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        const QString message = dialogs.boxes.at(0).second;
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\". ")
+                                            .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(message));
+        QVERIFY(message.size() > QStringLiteral("Cannot create file \"%1\". ").arg(path).size());
+        QCOMPARE(program.report.reportLines(), lines);
+        QVERIFY(QFileInfo(folder.filePath("folder")).isDir());
+        QCOMPARE(filesIn(folder.path()), QStringList());
+        QVERIFY(program.report.isVisible());
+    }
+
+    void unencodableReportIsNotSaved()
+    {
+        QTemporaryDir folder;
+        RecordingDialogs dialogs;
+        Program program;
+        program.report.clearReport();
+        program.report.appendLines({"Лес", "Дерево 森"});
+        const QString path = folder.filePath("report.txt");
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QVERIFY2(dialogs.boxes.at(0).second.contains("«森» (U+68EE)"),
+                 qPrintable(dialogs.boxes.at(0).second));
+        QVERIFY(dialogs.boxes.at(0).second.contains("Windows-1251"));
+        QVERIFY(filesIn(folder.path()).isEmpty());
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        if (geteuid() != 0)
+            QSKIP("a full disk is simulated with a tiny tmpfs, which needs root");
+        // A private mount namespace: the tiny file system is seen by this process alone.
+        if (unshare(CLONE_NEWNS) != 0
+            || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("no private mount namespace here");
+        QTemporaryDir folder;
+        if (mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a tmpfs here");
+        const auto unmount = qScopeGuard([&] { umount(folder.path().toLocal8Bit().constData()); });
+
+        const QString path = folder.filePath("report.txt");
+        const QByteArray old = "the old report\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        {
+            // Fill the disk up to a few hundred bytes.
+            QFile filler(folder.filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(512, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) { }
+        }
+        RecordingDialogs dialogs;
+        Program program;
+        program.report.clearReport();
+        for (int i = 0; i < 200; ++i)
+            program.report.appendLine(QStringLiteral("Строка отчета номер %1").arg(i));
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QVERIFY(dialogs.boxes.at(0).second.startsWith("Cannot create file"));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(filesIn(folder.path()), (QStringList {"filler", "report.txt"}));
+    }
+
+    void realSaveDialog()
+    {
+        QTemporaryDir folder;
+        Program program;
+        program.main.page(IndicatorKey::Undergrowth)->process();
+        program.main.page(IndicatorKey::Undergrowth)->reportButton()->click();
+        const QString proposed = folder.filePath("Изменение подлеска-отчет");
+        program.report.setProposedFileName(proposed);
+
+        // First the user cancels, then types a name without an extension and confirms.
+        QString shownName;
+        QString filter;
+        bool applicationModal = false;
+        auto answer = [&](bool accept, const QString &typed) {
+            QTimer::singleShot(0, [&, accept, typed] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                applicationModal = dialog->windowModality() == Qt::ApplicationModal;
+                filter = dialog->selectedNameFilter();
+                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(name);
+                shownName = name->text();
+                if (!accept) {
+                    dialog->reject();
+                    return;
+                }
+                name->setText(typed);
+                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+            });
+        };
+        auto *save = program.report.findChild<QToolButton *>("SpeedButton2");
+        answer(false, QString());
+        save->click();
+        QCOMPARE(shownName, QStringLiteral("Изменение подлеска-отчет"));
+        QCOMPARE(filter, QStringLiteral("Текстовые файлы (*.txt)"));
+        QVERIFY(applicationModal);
+        QVERIFY(filesIn(folder.path()).isEmpty());
+
+        answer(true, QStringLiteral("итог"));
+        save->click();
+        QCOMPARE(filesIn(folder.path()), QStringList {"итог.txt"});
+        QCOMPARE(readAll(folder.filePath("итог.txt")).count("\r\n"), 13);
+    }
 };
-LESOMER_TEST_MAIN(T)
+
+LESOMER_TEST_MAIN(ReportTest)
 #include "tst_report.moc"

@@ -19,13 +19,22 @@ QStringEncoder makeEncoder()
     return encoder;
 }
 
+// The converter does not always flag a character it cannot represent (it writes a substitute),
+// so every character is checked by a round trip.
+bool survivesRoundTrip(QStringView text)
+{
+    QStringEncoder encoder = makeEncoder();
+    const QByteArray bytes = encoder.encode(text);
+    QStringDecoder decoder(kCodePage);
+    const QString back = decoder.decode(bytes);
+    return !encoder.hasError() && !decoder.hasError() && back == text;
+}
+
 QString firstUnencodable(const QString &text)
 {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QStringEncoder single = makeEncoder();
-        (void)single.encode(QStringView(text).mid(i, length));
-        if (single.hasError())
+        if (!survivesRoundTrip(QStringView(text).mid(i, length)))
             return text.mid(i, length);
         i += length;
     }
@@ -48,7 +57,8 @@ EncodedReport encodeReport(const QStringList &lines)
             : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     EncodedReport encoded;
     encoded.bytes = encoder.encode(text);
-    if (encoder.hasError())
+    QStringDecoder decoder(kCodePage);
+    if (encoder.hasError() || QString(decoder.decode(encoded.bytes)) != text)
         encoded.unencodable = firstUnencodable(text);
     return encoded;
 }
