@@ -1,12 +1,17 @@
 #include "TestSupport.h"
 
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 void click(QWidget *widget)
 {
     QVERIFY(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    // A radio button answers on its indicator and caption only: aim at the indicator.
+    const QPoint where = qobject_cast<QRadioButton *>(widget)
+            ? QPoint(qMin(7, widget->width() / 2), widget->height() / 2)
+            : widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, where);
 }
 
 void showPage(const Program &program, int index)
