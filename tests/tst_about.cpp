@@ -1,7 +1,80 @@
+// The About window and the program icon.
+#include "ProgramIcon.h"
 #include "TestSupport.h"
-class T : public QObject
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+class AboutTest : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void window()
+    {
+        Program program;
+        QCOMPARE(program.about.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(program.about.size(), QSize(300, 197));
+        QCOMPARE(program.about.minimumSize(), program.about.maximumSize());
+        QVERIFY(!program.about.isVisible());
+        QCOMPARE(program.about.findChild<QLabel *>("Label1")->text(), QStringLiteral("Лесомер"));
+        QCOMPARE(program.about.findChild<QLabel *>("Label2")->text(),
+                 QStringLiteral(
+                         "Программа предназначена для определения экологического стостояния."));
+        auto *image = program.about.findChild<QLabel *>("Image1");
+        QCOMPARE(image->pixmap().size(), QSize(32, 32));
+        auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
+        QCOMPARE(ok->text(), QString::fromUtf16(u"\u041E\u041A")); // Cyrillic О and К
+        QVERIFY(ok->icon().isNull());
+    }
+
+    void disablesTheMainWindowUntilClosed_data()
+    {
+        QTest::addColumn<bool>("byOk");
+        QTest::addRow("OK") << true;
+        QTest::addRow("close box") << false;
+    }
+
+    void disablesTheMainWindowUntilClosed()
+    {
+        QFETCH(bool, byOk);
+        Program program;
+        for (int round = 0; round < 3; ++round) {
+            program.control<QAction>("N6")->trigger();
+            QVERIFY(program.about.isVisible());
+            QVERIFY(!program.main.isEnabled());
+            if (byOk) {
+                click(program.about.findChild<QPushButton *>("BitBtn1"));
+            } else {
+                QCloseEvent close; // what the window manager sends for the close box
+                QApplication::sendEvent(&program.about, &close);
+                QVERIFY(close.isAccepted());
+                program.about.hide();
+            }
+            QVERIFY(!program.about.isVisible());
+            QVERIFY(program.main.isEnabled());
+        }
+    }
+
+    void icon()
+    {
+        const QImage image = programPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(32, 32));
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(31, 0)), 0);
+        const QColor crown = image.pixelColor(16, 9);
+        QVERIFY(crown.green() > crown.red() && crown.green() > crown.blue());
+        const QColor trunk = image.pixelColor(15, 23);
+        QVERIFY(trunk.red() > trunk.green() && trunk.green() > trunk.blue());
+        const QColor base = image.pixelColor(16, 28);
+        QVERIFY(base.red() > 150 && base.green() > 100 && base.blue() < 80);
+        QVERIFY(!QApplication::windowIcon().isNull() || !Program().main.windowIcon().isNull());
+    }
 };
-LESOMER_TEST_MAIN(T)
+
+LESOMER_TEST_MAIN(AboutTest)
 #include "tst_about.moc"
