@@ -46,16 +46,6 @@ QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &ge
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption,
-                        const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name(objectName));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 AssessmentPage::AssessmentPage(IndicatorKey key, QWidget *parent)
@@ -173,15 +163,12 @@ void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)
 
 void AssessmentPage::buildButtons(const AssessmentLayout &layout)
 {
-    m_process = makeButton(this, layout.processName, QStringLiteral("Обработать данные"),
-                           {16, kButtonRowY, 137, 25});
-    m_report = makeButton(this, layout.reportName, QStringLiteral("Отчет"),
-                          {432, kButtonRowY, 130, 25});
-    m_reset = makeButton(this, layout.resetName, QStringLiteral("Сброс"),
-                         {584, kButtonRowY, 130, 25});
+    const CommandRow row
+            = makeCommandRow(this, layout.processName, layout.reportName, layout.resetName);
+    m_process = row.process;
+    m_report = row.report;
+    m_reset = row.reset;
     m_process->setEnabled(false);
-    m_report->setEnabled(false);
-    m_reset->setEnabled(false);
 }
 
 void AssessmentPage::chooseCategory(int position)

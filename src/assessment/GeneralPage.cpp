@@ -86,16 +86,6 @@ QString name(const char *controlName)
     return QString::fromLatin1(controlName);
 }
 
-QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption,
-                        const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name(objectName));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QPlainTextEdit *makeList(QWidget *parent, const char *objectName, const QRect &geometry)
 {
     QPlainTextEdit *list = makeWhiteMemo(parent, name(objectName), geometry);
@@ -118,12 +108,10 @@ GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : QWidget(parent),
 
     buildFrames();
 
-    m_process = makeButton(this, "Button14", QStringLiteral("Обработать данные"),
-                           {16, kButtonRowY, 137, 25});
-    m_report = makeButton(this, "Button15", QStringLiteral("Отчет"), {432, kButtonRowY, 130, 25});
-    m_reset = makeButton(this, "Button16", QStringLiteral("Сброс"), {584, kButtonRowY, 130, 25});
-    m_report->setEnabled(false);
-    m_reset->setEnabled(false);
+    const CommandRow row = makeCommandRow(this, "Button14", "Button15", "Button16");
+    m_process = row.process;
+    m_report = row.report;
+    m_reset = row.reset;
 
     buildResultsArea();
 }
