@@ -126,6 +126,23 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The private scheduler's folder, or an empty string when the fixture could not start one.
+QString cupsFolder()
+{
+    const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
+    if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
+        || !QFile::exists(folder + "/cups.sock"))
+        return {};
+    return folder;
+}
+
+// The queue is empty and the job's document has been written.
+bool jobsDone(const QString &folder)
+{
+    return run("lpstat", {"-h", folder + "/cups.sock", "-o"}).trimmed().isEmpty()
+            && QFileInfo(folder + "/out.pdf").size() > 0;
+}
+
 } // namespace
 
 class PrintingTest : public QObject
@@ -278,9 +295,8 @@ private Q_SLOTS:
 
     void realPrintout()
     {
-        const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
-        if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
-            || !QFile::exists(folder + "/cups.sock"))
+        const QString folder = cupsFolder();
+        if (folder.isEmpty())
             QSKIP("no private CUPS scheduler (it needs root)");
         RecordingDialogs dialogs;
         Program program;
@@ -290,10 +306,7 @@ private Q_SLOTS:
         click(printButton(program));
         QVERIFY2(dialogs.boxes.isEmpty(),
                  dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
-        const QString socket = folder + "/cups.sock";
-        QTRY_VERIFY_WITH_TIMEOUT(run("lpstat", {"-h", socket, "-o"}).trimmed().isEmpty()
-                                         && QFileInfo(out).size() > 0,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(jobsDone(folder), 60000);
         const QString printed = run("pdftotext", {"-layout", out, "-"});
         QStringList printedLines;
         for (const QString &line : printed.split('\n')) {
@@ -312,9 +325,8 @@ private Q_SLOTS:
 
     void twoPagePrintout()
     {
-        const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
-        if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
-            || !QFile::exists(folder + "/cups.sock"))
+        const QString folder = cupsFolder();
+        if (folder.isEmpty())
             QSKIP("no private CUPS scheduler (it needs root)");
         RecordingDialogs dialogs;
         Program program;
@@ -326,10 +338,7 @@ private Q_SLOTS:
         QFile::remove(out);
         click(printButton(program));
         QVERIFY(dialogs.boxes.isEmpty());
-        const QString socket = folder + "/cups.sock";
-        QTRY_VERIFY_WITH_TIMEOUT(run("lpstat", {"-h", socket, "-o"}).trimmed().isEmpty()
-                                         && QFileInfo(out).size() > 0,
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(jobsDone(folder), 60000);
         const QStringList pages
                 = run("pdftotext", {"-layout", out, "-"}).split('\f', Qt::SkipEmptyParts);
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
