@@ -10,5 +10,8 @@ QPixmap programPixmap()
 
 QIcon programIcon()
 {
-    return QIcon(programPixmap());
+    // The larger drawing keeps the icon sharp on high-DPI screens.
+    QIcon icon(programPixmap());
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/lesomer64.xpm")));
+    return icon;
 }

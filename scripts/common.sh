@@ -4,9 +4,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${LESOMER_BUILD_DIR:-$root/build}
 
+# With no arguments, the packages of scripts/packages.txt; else the packages named.
 install_missing_packages() {
     local wanted missing=()
-    mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$root/scripts/packages.txt")
+    if [ $# -gt 0 ]; then
+        wanted=("$@")
+    else
+        mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$root/scripts/packages.txt")
+    fi
     for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")

@@ -25,7 +25,7 @@ private Q_SLOTS:
                  QStringLiteral(
                          "Программа предназначена для определения экологического стостояния."));
         auto *image = program.about.findChild<QLabel *>("Image1");
-        QCOMPARE(image->pixmap().size(), QSize(32, 32));
+        QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
         QCOMPARE(ok->text(), QString::fromUtf16(u"\u041E\u041A")); // Cyrillic О and К
         QVERIFY(ok->icon().isNull());

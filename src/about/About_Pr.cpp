@@ -4,6 +4,7 @@
 #include "TextStyle.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -45,7 +46,7 @@ TForm2::TForm2(QWidget *mainWindow)
                       TextStyle::Title, false);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(programPixmap());
+    Image1->setPixmap(programIcon().pixmap(QSize(32, 32), qApp->devicePixelRatio()));
     Image1->setGeometry(24, 40, 32, 32);
     Label2 = makeText(this, QStringLiteral("Label2"),
                       QStringLiteral("Программа предназначена для определения экологического "

@@ -3,6 +3,9 @@
 #include "ErrorBox.h"
 #include "ProgramStyle.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <functional>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -15,4 +18,21 @@ bool Application::notify(QObject *receiver, QEvent *event)
     bool handled = false;
     runGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+bool Application::loadQtTranslation(const QLocale &locale)
+{
+    auto *translator = new QTranslator(this);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    if (m_qtTranslator) {
+        removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+    }
+    m_qtTranslator = translator;
+    installTranslator(translator);
+    return true;
 }

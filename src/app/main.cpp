@@ -6,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
+    application.loadQtTranslation(QLocale::system());
 
     // The first window created is the main one; the other two wait hidden.
     TForm1 mainWindow;
