@@ -55,6 +55,7 @@ TForm3::TForm3(QWidget *parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(0, 29, 448, 526);
     Memo1->setReadOnly(true);
+    Memo1->setUndoRedoEnabled(false); // nobody edits a report: no history to keep
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -74,8 +75,7 @@ void TForm3::appendLine(const QString &line)
 
 void TForm3::appendLines(const QStringList &lines)
 {
-    for (const QString &line : lines)
-        Memo1->appendLine(line);
+    Memo1->appendLines(lines);
 }
 
 void TForm3::showReport()

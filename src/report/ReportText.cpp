@@ -15,12 +15,22 @@ void ReportText::clearLines()
 
 void ReportText::appendLine(const QString &line)
 {
+    appendLines({line});
+}
+
+void ReportText::appendLines(const QStringList &lines)
+{
+    // One edit block: the box lays itself out once for the lot, not once a line.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    if (!m_empty)
-        cursor.insertBlock();
-    cursor.insertText(line);
-    m_empty = false;
+    cursor.beginEditBlock();
+    for (const QString &line : lines) {
+        if (!m_empty)
+            cursor.insertBlock();
+        cursor.insertText(line);
+        m_empty = false;
+    }
+    cursor.endEditBlock();
 }
 
 QStringList ReportText::lines() const

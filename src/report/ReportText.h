@@ -14,6 +14,7 @@ public:
 
     void clearLines();
     void appendLine(const QString &line);
+    void appendLines(const QStringList &lines);
     QStringList lines() const; // the report's own lines
 
     // The lines as the box displays them, a wrapped report line giving several.
