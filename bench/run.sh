@@ -7,8 +7,8 @@ runs=${1:-21}
 [ "$runs" -ge 15 ] || { echo "at least 15 runs each" >&2; exit 2; }
 install_missing_packages
 build=${LESOMER_BENCH_BUILD_DIR:-$root/build-bench}
-LESOMER_BUILD_DIR=$build LESOMER_BUILD_TYPE=Release build_program -DLESOMER_BUILD_TESTS=OFF \
-    -DLESOMER_BUILD_BENCH=ON
+LESOMER_BUILD_TYPE=Release
+build_program -DLESOMER_BUILD_TESTS=OFF -DLESOMER_BUILD_BENCH=ON
 
 platforms=(offscreen)
 [ -n "${DISPLAY:-}" ] && platforms+=(xcb)

@@ -25,8 +25,13 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
+# build_program [CMAKE_OPTION...] [-- TARGET...]: configures, then builds the targets (or all).
 build_program() {
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+    [ "${1:-}" = "--" ] && shift
+    for target in "$@"; do targets+=(--target "$target"); done
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${LESOMER_BUILD_TYPE:-RelWithDebInfo}" \
-        "$@" >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+        "${options[@]}" >/dev/null
+    cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 }

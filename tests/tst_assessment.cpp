@@ -1,5 +1,6 @@
 // The five assessment pages and the main window around them, through the real widgets.
 #include "AssessmentPage.h"
+#include "GeneralPage.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -18,7 +19,7 @@ struct Flags
     bool process, report, reset;
 };
 
-Flags flagsOf(const AssessmentPage *page)
+Flags flagsOf(AssessmentPage *page)
 {
     return {page->processButton()->isEnabled(), page->reportButton()->isEnabled(),
             page->resetButton()->isEnabled()};
@@ -71,10 +72,20 @@ private Q_SLOTS:
             QCOMPARE(tabs->tabText(i), captions.at(i));
             QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
         }
-        for (const char *name : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker3",
-                                 "DateTimePicker4", "DateTimePicker5", "DateTimePicker6"}) {
-            auto *picker = program.control<QDateEdit>(name);
-            QVERIFY2(picker, name);
+        // Only the first page exists yet; the others are made when first needed, with the date
+        // the window set for them.
+        QVERIFY(program.main.page(IndicatorKey::CampDensity)->isBuilt());
+        QVERIFY(!program.main.page(IndicatorKey::SoilDensity)->isBuilt());
+        QVERIFY(!program.main.generalPage()->isBuilt());
+        const QList<std::pair<QDateEdit *, const char *>> pickers
+                = {{program.main.page(IndicatorKey::CampDensity)->datePicker(), "DateTimePicker1"},
+                   {program.main.page(IndicatorKey::SoilDensity)->datePicker(), "DateTimePicker2"},
+                   {program.main.page(IndicatorKey::HerbCover)->datePicker(), "DateTimePicker3"},
+                   {program.main.page(IndicatorKey::Undergrowth)->datePicker(), "DateTimePicker4"},
+                   {program.main.generalPage()->datePicker(), "DateTimePicker5"},
+                   {program.main.page(IndicatorKey::TreeStand)->datePicker(), "DateTimePicker6"}};
+        for (const auto &[picker, name] : pickers) {
+            QCOMPARE(picker->objectName(), QString::fromLatin1(name));
             QCOMPARE(picker->date(), QDate::currentDate());
         }
         const QList<QAction *> menu = program.main.menuBar()->actions();
@@ -330,6 +341,8 @@ private Q_SLOTS:
     void captionlessButtonsAreAnnounced()
     {
         Program program;
+        for (int page : {2, 3, 4})
+            showPage(program, page);
         for (auto [radio, label] : {std::pair {"RadioButton14", "Label20"},
                                     {"RadioButton15", "Label44"},
                                     {"RadioButton31", "Label55"},

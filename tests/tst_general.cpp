@@ -63,13 +63,13 @@ struct GeneralFlags
     bool process, report, reset;
 };
 
-GeneralFlags flagsOf(const GeneralPage *general)
+GeneralFlags flagsOf(GeneralPage *general)
 {
     return {general->processButton()->isEnabled(), general->reportButton()->isEnabled(),
             general->resetButton()->isEnabled()};
 }
 
-QList<QRadioButton *> generalOptions(const GeneralPage *general)
+QList<QRadioButton *> generalOptions(GeneralPage *general)
 {
     QList<QRadioButton *> options;
     for (IndicatorKey key : kIndicatorKeys) {
@@ -274,7 +274,7 @@ private Q_SLOTS:
         GeneralPage *general = program.main.generalPage();
         AssessmentPage *soil = program.main.page(IndicatorKey::SoilDensity);
         showPage(program, 5);
-        QVERIFY(!soil->processButton()->isEnabled());
+        QVERIFY(!soil->isBuilt()); // the pick makes the page, and binds its handlers first
         click(general->option(IndicatorKey::SoilDensity, 2));
         QVERIFY(soil->categoryButton(2)->isChecked());
         QVERIFY(soil->processButton()->isEnabled());

@@ -1,6 +1,7 @@
 // Fixed-size controls must show their whole text with whatever font stands in for
 // "MS Sans Serif".
 #include "AssessmentPage.h"
+#include "GeneralPage.h"
 #include "TestSupport.h"
 #include "Widgets.h"
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void nothingClippedOnAnyPage()
     {
         Program program;
+        program.main.generalPage()->ensureBuilt();
         // Fill every result with the longest texts the catalogue has.
         for (IndicatorKey key : kIndicatorKeys) {
             AssessmentPage *page = program.main.page(key);

@@ -67,13 +67,6 @@ TForm1::TForm1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PageControl1->setFixedSize(kClientWidth, kClientHeight);
 
-    DateTimePicker1 = TabSheet1->datePicker();
-    DateTimePicker2 = TabSheet2->datePicker();
-    DateTimePicker3 = TabSheet3->datePicker();
-    DateTimePicker4 = TabSheet4->datePicker();
-    DateTimePicker5 = TabSheet6->datePicker();
-    DateTimePicker6 = TabSheet5->datePicker();
-
     connectHandlers();
     FormCreate();
 }
@@ -117,42 +110,55 @@ void TForm1::connectHandlers()
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet6, &GeneralPage::outerHeightRequested, this, &TForm1::setOuterHeight);
+    // The pages create their controls when first needed; their handlers are bound then.
+    for (AssessmentPage *sheet : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
+        connect(sheet, &LazyPage::built, this, [this, sheet] { connectPage(sheet); });
+    connect(TabSheet6, &LazyPage::built, this, &TForm1::connectGeneralPage);
+}
 
-    // All category buttons of one page share the page's handler.
-    const std::pair<AssessmentPage *, void (TForm1::*)(bool)> categoryHandlers[]
-            = {{TabSheet1, &TForm1::RadioButton1Click},
-               {TabSheet2, &TForm1::RadioButton6Clic},
-               {TabSheet3, &TForm1::RadioButton7Click},
-               {TabSheet4, &TForm1::RadioButton12Clik},
-               {TabSheet5, &TForm1::RadioButton31Click}};
-    for (const auto &[sheet, handler] : categoryHandlers) {
-        for (int position = 1; position <= sheet->indicator().categoryCount(); ++position)
-            connect(sheet->categoryButton(position), &QRadioButton::toggled, this, handler);
-    }
-    const std::pair<ClickableLabel *, void (TForm1::*)()> optionTextHandlers[]
-            = {{TabSheet4->optionText(4), &TForm1::Label20Click},
-               {TabSheet4->optionText(5), &TForm1::Label44Click},
-               {TabSheet5->optionText(1), &TForm1::Label55Click},
-               {TabSheet5->optionText(2), &TForm1::Label56Click},
-               {TabSheet5->optionText(3), &TForm1::Label65Click},
-               {TabSheet5->optionText(4), &TForm1::Label66Click},
-               {TabSheet5->optionText(5), &TForm1::Label67Click}};
-    for (const auto &[label, handler] : optionTextHandlers)
-        connect(label, &ClickableLabel::clicked, this, handler);
-
+void TForm1::connectPage(AssessmentPage *sheet)
+{
     using Handler = void (TForm1::*)();
-    const std::tuple<AssessmentPage *, Handler, Handler, Handler> commandHandlers[]
-            = {{TabSheet1, &TForm1::Button1Click, &TForm1::Button5Click, &TForm1::Button10Click},
-               {TabSheet2, &TForm1::Button3Click, &TForm1::Button2Click, &TForm1::Button11Click},
-               {TabSheet3, &TForm1::Button6Click, &TForm1::Button7Click, &TForm1::Button12Click},
-               {TabSheet4, &TForm1::Button8Click, &TForm1::Button9Click, &TForm1::Button13Click},
-               {TabSheet5, &TForm1::Button17Click, &TForm1::Button18Click, &TForm1::Button19Click}};
-    for (const auto &[sheet, process, report, reset] : commandHandlers) {
-        connect(sheet->processButton(), &QPushButton::clicked, this, process);
-        connect(sheet->reportButton(), &QPushButton::clicked, this, report);
-        connect(sheet->resetButton(), &QPushButton::clicked, this, reset);
+    struct PageHandlers
+    {
+        AssessmentPage *sheet;
+        void (TForm1::*category)(bool); // shared by all category buttons of the page
+        Handler process, report, reset;
+    };
+    const PageHandlers table[] = {{TabSheet1, &TForm1::RadioButton1Click, &TForm1::Button1Click,
+                                   &TForm1::Button5Click, &TForm1::Button10Click},
+                                  {TabSheet2, &TForm1::RadioButton6Clic, &TForm1::Button3Click,
+                                   &TForm1::Button2Click, &TForm1::Button11Click},
+                                  {TabSheet3, &TForm1::RadioButton7Click, &TForm1::Button6Click,
+                                   &TForm1::Button7Click, &TForm1::Button12Click},
+                                  {TabSheet4, &TForm1::RadioButton12Clik, &TForm1::Button8Click,
+                                   &TForm1::Button9Click, &TForm1::Button13Click},
+                                  {TabSheet5, &TForm1::RadioButton31Click, &TForm1::Button17Click,
+                                   &TForm1::Button18Click, &TForm1::Button19Click}};
+    for (const PageHandlers &handlers : table) {
+        if (handlers.sheet != sheet)
+            continue;
+        for (int position = 1; position <= sheet->indicator().categoryCount(); ++position)
+            connect(sheet->categoryButton(position), &QRadioButton::toggled, this,
+                    handlers.category);
+        connect(sheet->processButton(), &QPushButton::clicked, this, handlers.process);
+        connect(sheet->reportButton(), &QPushButton::clicked, this, handlers.report);
+        connect(sheet->resetButton(), &QPushButton::clicked, this, handlers.reset);
     }
 
+    const std::tuple<AssessmentPage *, int, Handler> optionTextHandlers[]
+            = {{TabSheet4, 4, &TForm1::Label20Click}, {TabSheet4, 5, &TForm1::Label44Click},
+               {TabSheet5, 1, &TForm1::Label55Click}, {TabSheet5, 2, &TForm1::Label56Click},
+               {TabSheet5, 3, &TForm1::Label65Click}, {TabSheet5, 4, &TForm1::Label66Click},
+               {TabSheet5, 5, &TForm1::Label67Click}};
+    for (const auto &[owner, position, handler] : optionTextHandlers) {
+        if (owner == sheet)
+            connect(sheet->optionText(position), &ClickableLabel::clicked, this, handler);
+    }
+}
+
+void TForm1::connectGeneralPage()
+{
     using PickHandler = void (TForm1::*)(bool);
     const std::tuple<IndicatorKey, int, PickHandler> pickHandlers[]
             = {{IndicatorKey::CampDensity, 1, &TForm1::RadioButton20Click},
@@ -184,10 +190,12 @@ void TForm1::connectHandlers()
 
 void TForm1::FormCreate()
 {
+    // DateTimePicker1 to 4, DateTimePicker5 (the General page's), then DateTimePicker6.
     const QDate today = QDate::currentDate();
-    for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2, DateTimePicker3, DateTimePicker4,
-                              DateTimePicker5, DateTimePicker6})
-        picker->setDate(today);
+    for (AssessmentPage *sheet : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+        sheet->setSurveyDate(today);
+    TabSheet6->setSurveyDate(today);
+    TabSheet5->setSurveyDate(today);
     PageControl1->setCurrentWidget(TabSheet1);
     m_shownPage = PageControl1->currentIndex();
 }

@@ -111,6 +111,8 @@ private:
     void Button16Click();
 
     void connectHandlers();
+    void connectPage(AssessmentPage *sheet);
+    void connectGeneralPage();
     void pagePicked(IndicatorKey key, int position, bool checked);
     QStringList block(IndicatorKey key) const;
     void composePageReport(IndicatorKey key);
@@ -131,10 +133,4 @@ private:
     AssessmentPage *TabSheet4 = nullptr;
     AssessmentPage *TabSheet5 = nullptr;
     GeneralPage *TabSheet6 = nullptr;
-    QDateEdit *DateTimePicker1 = nullptr;
-    QDateEdit *DateTimePicker2 = nullptr;
-    QDateEdit *DateTimePicker3 = nullptr;
-    QDateEdit *DateTimePicker4 = nullptr;
-    QDateEdit *DateTimePicker5 = nullptr;
-    QDateEdit *DateTimePicker6 = nullptr;
 };

@@ -49,12 +49,24 @@ QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &ge
 } // namespace
 
 AssessmentPage::AssessmentPage(IndicatorKey key, QWidget *parent)
-    : QWidget(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
+    : LazyPage(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
+{
+    setObjectName(name(m_layout.pageName));
+}
+
+void AssessmentPage::setSurveyDate(QDate date)
+{
+    if (isBuilt())
+        m_datePicker->setDate(date);
+    else
+        m_initialDate = date;
+}
+
+void AssessmentPage::build()
 {
     // Controls are created in keyboard order: methodology, date, categories top to bottom, then
     // Process, Report and Reset.
     const AssessmentLayout &layout = m_layout;
-    setObjectName(name(layout.pageName));
     buildLeftColumn(layout);
     makeBevel(this, QStringLiteral("divider"), {399, 0, 2, kPageAreaHeight});
     buildResultPanel(layout);
@@ -87,6 +99,7 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
                     QStringLiteral("Укажите дату проведения исследования:"), layout.datePrompt,
                     TextStyle::Heading);
     m_datePicker = makeDatePicker(this, name(layout.pickerName), {layout.picker, QSize(169, 21)});
+    m_datePicker->setDate(m_initialDate);
 
     makeStyledLabel(this, QStringLiteral("choicePrompt"), text(m_indicator.choicePrompt),
                     layout.choicePrompt, TextStyle::Heading);
@@ -173,6 +186,7 @@ void AssessmentPage::buildButtons(const AssessmentLayout &layout)
 
 void AssessmentPage::chooseCategory(int position)
 {
+    ensureBuilt();
     // A button that is already checked emits nothing, so choosing the chosen category does
     // nothing; otherwise the exclusive group unchecks the others and categoryChecked() follows.
     categoryButton(position)->setChecked(true);
@@ -185,6 +199,8 @@ void AssessmentPage::categoryChecked()
 
 int AssessmentPage::chosenCategory() const
 {
+    if (!isBuilt())
+        return 0;
     for (int i = 0; i < m_radios.size(); ++i) {
         if (m_radios.at(i)->isChecked())
             return i + 1;
@@ -194,13 +210,14 @@ int AssessmentPage::chosenCategory() const
 
 QString AssessmentPage::optionTextOf(int position) const
 {
-    if (const ClickableLabel *label = optionText(position))
+    if (const ClickableLabel *label = m_optionTexts.at(position - 1))
         return label->text();
-    return categoryButton(position)->text();
+    return m_radios.at(position - 1)->text();
 }
 
 void AssessmentPage::process()
 {
+    ensureBuilt();
     m_report->setEnabled(true);
     m_reset->setEnabled(true);
     m_dateField->setText(QLocale().toString(m_datePicker->date(), QLocale::ShortFormat));
@@ -215,6 +232,10 @@ void AssessmentPage::process()
 
 void AssessmentPage::reset()
 {
+    if (!isBuilt()) { // nothing to clear: only the date to renew
+        m_initialDate = QDate::currentDate();
+        return;
+    }
     m_report->setEnabled(false);
     m_reset->setEnabled(false);
     m_datePicker->setDate(QDate::currentDate());
@@ -237,6 +258,8 @@ void AssessmentPage::setResultText(QLabel *label, const QString &text)
 
 PageResult AssessmentPage::result() const
 {
+    if (!isBuilt())
+        return {};
     return {m_dateField->text(), m_valueField->text(), m_conclusion->text(),
             m_recommendation->text()};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "LazyPage.h"
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -25,13 +27,16 @@ struct PageResult
 
 // One assessment page: the methodology, the survey date, the category options, the three
 // commands and the result panel. Its state lives in its controls; nothing is kept beside them.
-class AssessmentPage final : public QWidget
+// A page not built yet is in its initial state, which its readers report without building it.
+class AssessmentPage final : public LazyPage
 {
     Q_OBJECT
 public:
     explicit AssessmentPage(IndicatorKey key, QWidget *parent = nullptr);
 
     const Indicator &indicator() const { return m_indicator; }
+    // The survey date the picker shows (or will show once built).
+    void setSurveyDate(QDate date);
 
     // What a click on a category's radio button or option text does (position is 1-based).
     void chooseCategory(int position);
@@ -42,17 +47,64 @@ public:
     PageResult result() const;
     int chosenCategory() const; // 0 when none
 
-    QDateEdit *datePicker() const { return m_datePicker; }
-    QGroupBox *categoryFrame() const { return m_frame; }
-    QRadioButton *categoryButton(int position) const { return m_radios.at(position - 1); }
-    ClickableLabel *optionText(int position) const { return m_optionTexts.at(position - 1); }
-    QPushButton *processButton() const { return m_process; }
-    QPushButton *reportButton() const { return m_report; }
-    QPushButton *resetButton() const { return m_reset; }
-    QLabel *dateField() const { return m_dateField; }
-    QLabel *valueField() const { return m_valueField; }
-    QLabel *conclusionLabel() const { return m_conclusion; }
-    QLabel *recommendationLabel() const { return m_recommendation; }
+    QDateEdit *datePicker()
+    {
+        ensureBuilt();
+        return m_datePicker;
+    }
+    QGroupBox *categoryFrame()
+    {
+        ensureBuilt();
+        return m_frame;
+    }
+    QRadioButton *categoryButton(int position)
+    {
+        ensureBuilt();
+        return m_radios.at(position - 1);
+    }
+    ClickableLabel *optionText(int position)
+    {
+        ensureBuilt();
+        return m_optionTexts.at(position - 1);
+    }
+    QPushButton *processButton()
+    {
+        ensureBuilt();
+        return m_process;
+    }
+    QPushButton *reportButton()
+    {
+        ensureBuilt();
+        return m_report;
+    }
+    QPushButton *resetButton()
+    {
+        ensureBuilt();
+        return m_reset;
+    }
+    QLabel *dateField()
+    {
+        ensureBuilt();
+        return m_dateField;
+    }
+    QLabel *valueField()
+    {
+        ensureBuilt();
+        return m_valueField;
+    }
+    QLabel *conclusionLabel()
+    {
+        ensureBuilt();
+        return m_conclusion;
+    }
+    QLabel *recommendationLabel()
+    {
+        ensureBuilt();
+        return m_recommendation;
+    }
+
+protected:
+    void build() override;
 
 private:
     void buildLeftColumn(const AssessmentLayout &layout);
@@ -63,6 +115,7 @@ private:
 
     const Indicator &m_indicator;
     const AssessmentLayout &m_layout;
+    QDate m_initialDate = QDate::currentDate(); // for the picker, until it exists
     QDateEdit *m_datePicker = nullptr;
     QGroupBox *m_frame = nullptr;
     QVector<QRadioButton *> m_radios;

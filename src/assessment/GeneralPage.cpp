@@ -95,15 +95,27 @@ QPlainTextEdit *makeList(QWidget *parent, const char *objectName, const QRect &g
 
 } // namespace
 
-GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : QWidget(parent), m_pages(pages)
+GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : LazyPage(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("TabSheet6"));
+}
 
+void GeneralPage::setSurveyDate(QDate date)
+{
+    if (isBuilt())
+        m_datePicker->setDate(date);
+    else
+        m_initialDate = date;
+}
+
+void GeneralPage::build()
+{
     QLabel *prompt = makeLabel(this, QStringLiteral("Label51"),
                                QStringLiteral("Укажите дату проведения исследования:"), {136, 9});
     applyTextStyle(prompt, TextStyle::Heading);
     prompt->adjustSize();
     m_datePicker = makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21});
+    m_datePicker->setDate(m_initialDate);
     makeBevel(this, QStringLiteral("Bevel11"), {8, 33, 713, 2});
 
     buildFrames();
@@ -159,8 +171,9 @@ void GeneralPage::buildResultsArea()
     m_recommendations->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QRadioButton *GeneralPage::option(IndicatorKey key, int position) const
+QRadioButton *GeneralPage::option(IndicatorKey key, int position)
 {
+    ensureBuilt();
     return m_options.at(indexOf(key)).at(position - 1);
 }
 
@@ -182,6 +195,7 @@ void GeneralPage::optionPicked(IndicatorKey key, int position)
 
 void GeneralPage::process()
 {
+    ensureBuilt();
     m_report->setEnabled(true);
     m_process->setEnabled(false);
     m_reset->setEnabled(true);
@@ -204,6 +218,7 @@ void GeneralPage::process()
 
 void GeneralPage::reset()
 {
+    ensureBuilt();
     m_datePicker->setDate(QDate::currentDate());
     m_reset->setEnabled(false);
     m_report->setEnabled(false);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "LazyPage.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -23,7 +25,7 @@ inline constexpr int kResultsOuterHeight = 677;
 
 // The General page: all five indicators at once. It owns no result of its own; its picks choose
 // categories on the five assessment pages, and its lists are read back from them.
-class GeneralPage final : public QWidget
+class GeneralPage final : public LazyPage
 {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ public:
 
     explicit GeneralPage(const Pages &pages, QWidget *parent = nullptr);
 
+    void setSurveyDate(QDate date);
     void shown();
     void hidden();
     // What picking a General option that was not picked does (position is 1-based).
@@ -38,23 +41,55 @@ public:
     void process();
     void reset();
 
-    QDateEdit *datePicker() const { return m_datePicker; }
-    QGroupBox *frame(IndicatorKey key) const { return m_frames.at(indexOf(key)); }
-    QRadioButton *option(IndicatorKey key, int position) const;
-    QPushButton *processButton() const { return m_process; }
-    QPushButton *reportButton() const { return m_report; }
-    QPushButton *resetButton() const { return m_reset; }
-    QPlainTextEdit *conclusionsList() const { return m_conclusions; }
-    QPlainTextEdit *recommendationsList() const { return m_recommendations; }
+    QDateEdit *datePicker()
+    {
+        ensureBuilt();
+        return m_datePicker;
+    }
+    QGroupBox *frame(IndicatorKey key)
+    {
+        ensureBuilt();
+        return m_frames.at(indexOf(key));
+    }
+    QRadioButton *option(IndicatorKey key, int position);
+    QPushButton *processButton()
+    {
+        ensureBuilt();
+        return m_process;
+    }
+    QPushButton *reportButton()
+    {
+        ensureBuilt();
+        return m_report;
+    }
+    QPushButton *resetButton()
+    {
+        ensureBuilt();
+        return m_reset;
+    }
+    QPlainTextEdit *conclusionsList()
+    {
+        ensureBuilt();
+        return m_conclusions;
+    }
+    QPlainTextEdit *recommendationsList()
+    {
+        ensureBuilt();
+        return m_recommendations;
+    }
 
 Q_SIGNALS:
     void outerHeightRequested(int height);
+
+protected:
+    void build() override;
 
 private:
     void buildFrames();
     void buildResultsArea();
 
     Pages m_pages;
+    QDate m_initialDate = QDate::currentDate(); // for the picker, until it exists
     QDateEdit *m_datePicker = nullptr;
     std::array<QGroupBox *, kIndicatorKeys.size()> m_frames {};
     std::array<QVector<QRadioButton *>, kIndicatorKeys.size()> m_options;

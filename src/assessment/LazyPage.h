@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+// A page of the main window that creates its controls when it is first shown or first used, so
+// that the program's first screen costs only what it shows.
+class LazyPage : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    bool isBuilt() const { return m_built; }
+    void ensureBuilt();
+
+Q_SIGNALS:
+    // The controls exist now; whoever binds handlers to them does so here.
+    void built();
+
+protected:
+    virtual void build() = 0;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_built = false;
+};
