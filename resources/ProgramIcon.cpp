@@ -3,15 +3,19 @@
 #include <QIcon>
 #include <QPixmap>
 
-QPixmap programPixmap()
+// The drawings are XPM, which is C source: compiled in, they need no file, resource or image
+// plug-in to be read.
+#include "lesomer.xpm"
+#include "lesomer64.xpm"
+
+QPixmap programPixmap(int size)
 {
-    return QPixmap(QStringLiteral(":/icons/lesomer.xpm"));
+    return QPixmap(size >= 64 ? lesomer64_xpm : lesomer_xpm);
 }
 
 QIcon programIcon()
 {
-    // The larger drawing keeps the icon sharp on high-DPI screens.
-    QIcon icon(programPixmap());
-    icon.addPixmap(QPixmap(QStringLiteral(":/icons/lesomer64.xpm")));
+    QIcon icon(programPixmap(32));
+    icon.addPixmap(programPixmap(64));
     return icon;
 }

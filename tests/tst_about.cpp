@@ -2,11 +2,11 @@
 #include "ProgramIcon.h"
 #include "TestSupport.h"
 
-#include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 class AboutTest : public QObject
 {
@@ -20,6 +20,7 @@ private Q_SLOTS:
         QCOMPARE(program.about.size(), QSize(300, 197));
         QCOMPARE(program.about.minimumSize(), program.about.maximumSize());
         QVERIFY(!program.about.isVisible());
+        program.control<QAction>("N6")->trigger();
         QCOMPARE(program.about.findChild<QLabel *>("Label1")->text(), QStringLiteral("Лесомер"));
         QCOMPARE(program.about.findChild<QLabel *>("Label2")->text(),
                  QStringLiteral(
@@ -49,10 +50,9 @@ private Q_SLOTS:
             if (byOk) {
                 click(program.about.findChild<QPushButton *>("BitBtn1"));
             } else {
-                QCloseEvent close; // what the window manager sends for the close box
-                QApplication::sendEvent(&program.about, &close);
-                QVERIFY(close.isAccepted());
-                program.about.hide();
+                // The close box: the window system asks the window to close.
+                QVERIFY(program.about.windowHandle());
+                QVERIFY(program.about.windowHandle()->close());
             }
             QVERIFY(!program.about.isVisible());
             QVERIFY(program.main.isEnabled());
@@ -72,7 +72,9 @@ private Q_SLOTS:
         QVERIFY(trunk.red() > trunk.green() && trunk.green() > trunk.blue());
         const QColor base = image.pixelColor(16, 28);
         QVERIFY(base.red() > 150 && base.green() > 100 && base.blue() < 80);
-        QVERIFY(!QApplication::windowIcon().isNull() || !Program().main.windowIcon().isNull());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        Program program;
+        QCOMPARE(program.main.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 };
 

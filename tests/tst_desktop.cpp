@@ -1,5 +1,6 @@
 // The program as a desktop program: Qt's own dialogs in Russian, and twice the size on a
 // high-DPI screen.
+#include "ProgramIcon.h"
 #include "TestSupport.h"
 
 #include <QDialogButtonBox>
@@ -50,9 +51,9 @@ private Q_SLOTS:
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         QCOMPARE(picture.size(), QSize(1484, 892));
         // The icon is drawn from its larger source, not blown up.
-        const QPixmap icon = program.main.windowIcon().pixmap(QSize(32, 32), 2.0);
+        const QPixmap icon = QApplication::windowIcon().pixmap(QSize(32, 32), 2.0);
         QCOMPARE(icon.size(), QSize(64, 64));
-        const QImage drawn(QStringLiteral(":/icons/lesomer64.xpm"));
+        const QImage drawn = programPixmap(64).toImage();
         QImage shown = icon.toImage().convertToFormat(QImage::Format_ARGB32);
         shown.setDevicePixelRatio(1);
         QCOMPARE(shown, drawn.convertToFormat(QImage::Format_ARGB32));

@@ -29,19 +29,21 @@ QLabel *makeText(QWidget *parent, const QString &name, const QString &text, cons
 } // namespace
 
 TForm2::TForm2(QWidget *mainWindow)
-    : QWidget(nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                      | Qt::MSWindowsFixedSizeDialogHint)
+    : LazyWidget(nullptr,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
-    setWindowIcon(programIcon());
     setFont(programFont(11));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(300, 197);
     move(504, 404);
+}
 
+void TForm2::build()
+{
     Label1 = makeText(this, QStringLiteral("Label1"), QStringLiteral("Лесомер"), {24, 8, 258, 16},
                       TextStyle::Title, false);
     Image1 = new QLabel(this);

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "LazyWidget.h"
 
 class QLabel;
 class QPushButton;
 
 // The About window. While it is shown the main window is disabled, so it behaves as a modal
-// dialog without running a modal loop of its own.
-class TForm2 final : public QWidget
+// dialog without running a modal loop of its own. Its controls are made when it is first shown.
+class TForm2 final : public LazyWidget
 {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *mainWindow);
 
 protected:
+    void build() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "ProgramIcon.h"
 #include "ProgramStyle.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -10,7 +12,8 @@
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setStyle(new ProgramStyle); // the application takes ownership
+    setStyle(new ProgramStyle);   // the application takes ownership
+    setWindowIcon(programIcon()); // every window shows it in its caption
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -3,7 +3,6 @@
 #include "About_Pr.h"
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
-#include "ProgramIcon.h"
 #include "Report.h"
 #include "ReportComposer.h"
 #include "TextStyle.h"
@@ -39,7 +38,6 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Лесомер"));
-    setWindowIcon(programIcon());
     setFont(programFont(11));
 
     MainMenu1 = menuBar();
@@ -112,8 +110,8 @@ void TForm1::connectHandlers()
     connect(TabSheet6, &GeneralPage::outerHeightRequested, this, &TForm1::setOuterHeight);
     // The pages create their controls when first needed; their handlers are bound then.
     for (AssessmentPage *sheet : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
-        connect(sheet, &LazyPage::built, this, [this, sheet] { connectPage(sheet); });
-    connect(TabSheet6, &LazyPage::built, this, &TForm1::connectGeneralPage);
+        connect(sheet, &LazyWidget::built, this, [this, sheet] { connectPage(sheet); });
+    connect(TabSheet6, &LazyWidget::built, this, &TForm1::connectGeneralPage);
 }
 
 void TForm1::connectPage(AssessmentPage *sheet)

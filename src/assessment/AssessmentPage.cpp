@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr int kDividerX = 399; // the etched line between the two columns
+constexpr int kPageRight = 735;
+
 QString text(QStringView view)
 {
     return view.toString();
@@ -30,7 +33,10 @@ QLabel *makeStyledLabel(QWidget *parent, const QString &objectName, const QStrin
     QLabel *label = makeLabel(parent, objectName, caption, pos);
     label->setTextFormat(Qt::PlainText);
     applyTextStyle(label, style);
-    label->adjustSize();
+    // One line, as wide as its column: sizing each label to its text would lay every text out
+    // twice at start.
+    const int columnRight = pos.x() < kDividerX ? kDividerX - 4 : kPageRight;
+    label->resize(columnRight - pos.x(), label->fontMetrics().height() + 1);
     return label;
 }
 
@@ -49,7 +55,7 @@ QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &ge
 } // namespace
 
 AssessmentPage::AssessmentPage(IndicatorKey key, QWidget *parent)
-    : LazyPage(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
+    : LazyWidget(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
 {
     setObjectName(name(m_layout.pageName));
 }
@@ -68,7 +74,7 @@ void AssessmentPage::build()
     // Process, Report and Reset.
     const AssessmentLayout &layout = m_layout;
     buildLeftColumn(layout);
-    makeBevel(this, QStringLiteral("divider"), {399, 0, 2, kPageAreaHeight});
+    makeBevel(this, QStringLiteral("divider"), {kDividerX, 0, 2, kPageAreaHeight});
     buildResultPanel(layout);
     buildButtons(layout);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "LazyPage.h"
+#include "LazyWidget.h"
 
 #include <QDate>
 #include <QString>
@@ -28,7 +28,7 @@ struct PageResult
 // One assessment page: the methodology, the survey date, the category options, the three
 // commands and the result panel. Its state lives in its controls; nothing is kept beside them.
 // A page not built yet is in its initial state, which its readers report without building it.
-class AssessmentPage final : public LazyPage
+class AssessmentPage final : public LazyWidget
 {
     Q_OBJECT
 public:

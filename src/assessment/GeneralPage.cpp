@@ -95,7 +95,7 @@ QPlainTextEdit *makeList(QWidget *parent, const char *objectName, const QRect &g
 
 } // namespace
 
-GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : LazyPage(parent), m_pages(pages)
+GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : LazyWidget(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("TabSheet6"));
 }
@@ -113,7 +113,7 @@ void GeneralPage::build()
     QLabel *prompt = makeLabel(this, QStringLiteral("Label51"),
                                QStringLiteral("Укажите дату проведения исследования:"), {136, 9});
     applyTextStyle(prompt, TextStyle::Heading);
-    prompt->adjustSize();
+    prompt->resize(394 - 136, prompt->fontMetrics().height() + 1); // up to the date picker
     m_datePicker = makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21});
     m_datePicker->setDate(m_initialDate);
     makeBevel(this, QStringLiteral("Bevel11"), {8, 33, 713, 2});

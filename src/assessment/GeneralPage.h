@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "LazyPage.h"
+#include "LazyWidget.h"
 
 #include <QDate>
 #include <QStringList>
@@ -25,7 +25,7 @@ inline constexpr int kResultsOuterHeight = 677;
 
 // The General page: all five indicators at once. It owns no result of its own; its picks choose
 // categories on the five assessment pages, and its lists are read back from them.
-class GeneralPage final : public LazyPage
+class GeneralPage final : public LazyWidget
 {
     Q_OBJECT
 public:

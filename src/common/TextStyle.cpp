@@ -1,38 +1,55 @@
 #include "TextStyle.h"
 
 #include <QFont>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
 namespace {
 
-bool hasDesignedFont()
+// "MS Sans Serif" where the system has it, else the narrowest common family with the same
+// metrics. Resolved once: asking the font database for a list of families on every text would
+// repeat the same fallback search dozens of times at start.
+struct ProgramFamily
 {
-    static const bool found = [] {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        const QString family = QFontInfo(font).family();
-        return family.startsWith(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive)
-                || family.startsWith(QLatin1String("Microsoft Sans Serif"), Qt::CaseInsensitive);
+    QString name;
+    bool designed = false; // the family the layouts were drawn with
+};
+
+const ProgramFamily &programFamily()
+{
+    static const ProgramFamily family = [] {
+        const QString designed[]
+                = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
+        for (const QString &name : designed) {
+            if (QFontDatabase::hasFamily(name))
+                return ProgramFamily {name, true};
+        }
+        for (const QString &name : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")}) {
+            if (QFontDatabase::hasFamily(name))
+                return ProgramFamily {name, false};
+        }
+        return ProgramFamily {};
     }();
-    return found;
+    return family;
 }
 
 } // namespace
 
 QFont programFont(int pixelSize, bool bold)
 {
+    const ProgramFamily &family = programFamily();
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    if (!family.name.isEmpty())
+        font.setFamily(family.name);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     // The Arial-like fallbacks run about 8 % wider than the designed font; closing up the letters
     // keeps every fixed-size text whole.
-    if (!hasDesignedFont())
+    if (!family.designed)
         font.setLetterSpacing(QFont::PercentageSpacing, 92);
     return font;
 }

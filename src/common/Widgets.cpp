@@ -2,7 +2,6 @@
 
 #include "TextStyle.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLocale>
@@ -12,9 +11,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <QtMath>
 
 WrappingRadioButton::WrappingRadioButton(QWidget *parent) : QRadioButton(parent) { }
@@ -153,33 +150,37 @@ ParagraphLabel::ParagraphLabel(const QString &text, QWidget *parent) : QLabel(te
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void ParagraphLabel::layOut(QTextDocument &document) const
+QStringList ParagraphLabel::lines() const
 {
-    document.setDocumentMargin(0);
-    document.setDefaultFont(font());
-    QTextCursor cursor(&document);
-    QTextBlockFormat format;
-    format.setLineHeight(kParagraphLinePitch, QTextBlockFormat::FixedHeight);
-    cursor.setBlockFormat(format);
-    cursor.insertText(text());
-    document.setTextWidth(width());
+    QTextLayout layout(text(), font());
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        lines.append(text().mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
 }
 
 int ParagraphLabel::paragraphHeight() const
 {
-    QTextDocument document;
-    layOut(document);
-    return qCeil(document.size().height());
+    return int(lines().size()) * kParagraphLinePitch;
 }
 
 void ParagraphLabel::paintEvent(QPaintEvent *)
 {
-    QTextDocument document;
-    layOut(document);
     QPainter painter(this);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = palette();
-    context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    context.clip = rect();
-    document.documentLayout()->draw(&painter, context);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    const int ascent = fontMetrics().ascent();
+    int top = 0;
+    for (const QString &line : lines()) {
+        painter.drawText(0, top + ascent, line);
+        top += kParagraphLinePitch;
+    }
 }

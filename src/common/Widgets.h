@@ -57,12 +57,10 @@ class ParagraphLabel final : public QLabel
 public:
     explicit ParagraphLabel(const QString &text, QWidget *parent = nullptr);
 
-    // The height the paragraph needs at the label's width.
+    // The paragraph's lines as wrapped at the label's width, and the height they need.
+    QStringList lines() const;
     int paragraphHeight() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    void layOut(class QTextDocument &document) const;
 };

@@ -1,7 +1,6 @@
 #include "Report.h"
 
 #include "ErrorBox.h"
-#include "ProgramIcon.h"
 #include "ReportComposer.h"
 #include "ReportFile.h"
 #include "ReportText.h"
@@ -29,19 +28,21 @@ QToolButton *makeSpeedButton(QWidget *parent, const QString &name, const QString
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
-    : QWidget(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                      | Qt::MSWindowsFixedSizeDialogHint)
+    : LazyWidget(parent,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_fileName(kInitialReportFileName.toString())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Лесомер: Отчет"));
-    setWindowIcon(programIcon());
     setFont(programFont(11));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(448, 555);
     move(417, 227);
+}
 
+void TForm3::build()
+{
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -65,16 +66,19 @@ TForm3::TForm3(QWidget *parent)
 
 void TForm3::clearReport()
 {
+    ensureBuilt();
     Memo1->clearLines();
 }
 
 void TForm3::appendLine(const QString &line)
 {
+    ensureBuilt();
     Memo1->appendLine(line);
 }
 
 void TForm3::appendLines(const QStringList &lines)
 {
+    ensureBuilt();
     Memo1->appendLines(lines);
 }
 
@@ -92,6 +96,8 @@ void TForm3::setProposedFileName(const QString &name)
 
 QStringList TForm3::reportLines() const
 {
+    if (!isBuilt())
+        return {};
     return Memo1->lines();
 }
 

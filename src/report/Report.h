@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "LazyWidget.h"
 
 class QFrame;
 class QToolButton;
 class ReportText;
 
 // The report window: shows the current report, prints it and saves it. Not modal; closing it
-// hides it and keeps the report until the next one replaces it.
-class TForm3 final : public QWidget
+// hides it and keeps the report until the next one replaces it. Its controls are made when the
+// first report arrives.
+class TForm3 final : public LazyWidget
 {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ public:
     void setProposedFileName(const QString &name);
     QString proposedFileName() const { return m_fileName; }
     QStringList reportLines() const;
+
+protected:
+    void build() override;
 
 private:
     void SpeedButton1Click();

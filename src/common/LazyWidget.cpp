@@ -1,13 +1,13 @@
-#include "LazyPage.h"
+#include "LazyWidget.h"
 
-void LazyPage::ensureBuilt()
+void LazyWidget::ensureBuilt()
 {
     if (m_built)
         return;
     m_built = true;
     build();
-    // Children made under a page that is already on screen must be shown; those the page hid
-    // on purpose stay hidden.
+    // Children made under a widget that is already on screen must be shown; those it hid on
+    // purpose stay hidden.
     if (isVisible()) {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
@@ -17,7 +17,7 @@ void LazyPage::ensureBuilt()
     Q_EMIT built();
 }
 
-void LazyPage::showEvent(QShowEvent *event)
+void LazyWidget::showEvent(QShowEvent *event)
 {
     ensureBuilt();
     QWidget::showEvent(event);

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// A page of the main window that creates its controls when it is first shown or first used, so
-// that the program's first screen costs only what it shows.
-class LazyPage : public QWidget
+// A page or window that creates its controls when it is first shown or first used, so that the
+// program's first screen costs only what it shows.
+class LazyWidget : public QWidget
 {
     Q_OBJECT
 public:
