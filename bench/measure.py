@@ -35,13 +35,14 @@ def main():
         med = {name: (statistics.median(s[0] for s in runs_),
                       statistics.median(s[1] for s in runs_))
                for name, runs_ in samples.items()}
-        time_ratio = med["program"][0] / med["floor"][0]
-        memory_ratio = med["program"][1] / med["floor"][1]
+        # The goals are medians of the ratio of each run to the floor's run beside it.
+        time_ratio = statistics.median(p[0] / f[0] for p, f in zip(samples["program"], samples["floor"]))
+        memory_ratio = statistics.median(p[1] / f[1] for p, f in zip(samples["program"], samples["floor"]))
         print(f"{platform}: {runs} runs each, alternately")
         print(f"  program: {med['program'][0]:7.1f} ms  {med['program'][1]:6.1f} MiB peak")
         print(f"  floor:   {med['floor'][0]:7.1f} ms  {med['floor'][1]:6.1f} MiB peak")
-        print(f"  ratio:   {time_ratio:7.2f} x    {memory_ratio:6.2f} x"
-              f"   (goals: 1.25 x and 1.15 x)")
+        print(f"  median ratio: {time_ratio:.3f} x time, {memory_ratio:.3f} x memory"
+              f"   (goals: at most 1.25 x and 1.15 x)")
         failed |= time_ratio > 1.25 or memory_ratio > 1.15
     sys.exit(1 if failed else 0)
 

@@ -149,7 +149,7 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
                               QStringLiteral("Для обработки данных нажмите кнопку \"Обработать\""),
                               layout.hint, TextStyle::Heading);
     hint->setWordWrap(true);
-    hint->resize(330, hint->heightForWidth(330));
+    hint->resize(330, 2 * hint->fontMetrics().lineSpacing()); // room for a second line
 }
 
 void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)
