@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -321,6 +323,51 @@ private Q_SLOTS:
         }
         QCOMPARE(printedLines, screenLines);
         QVERIFY(printed.count('\f') <= 1); // 52 lines fit on one page
+    }
+
+    void spoolerFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addRow("the queue rejects jobs") << "reject";
+        QTest::addRow("the scheduler stops during the job") << "stop";
+    }
+
+    // Qt drops CUPS's answer; the program must still tell the user the report was not printed.
+    void spoolerFaults()
+    {
+        QFETCH(QString, fault);
+        const QString folder = cupsFolder();
+        if (folder.isEmpty())
+            QSKIP("no private CUPS scheduler (it needs root)");
+        const QString socket = folder + "/cups.sock";
+        RecordingDialogs dialogs;
+        Program program;
+        composeCombinedReport(program);
+        const QStringList before = program.report.reportLines();
+        if (fault == "reject") {
+            QCOMPARE(run("cupsreject", {"-h", socket, "test"}), QString());
+        } else {
+            // While the lines are sent, pending events run: the scheduler goes away then.
+            QTimer::singleShot(0, [&] {
+                QFile pid(folder + "/cupsd.pid");
+                QVERIFY(pid.open(QIODevice::ReadOnly));
+                run("kill", {QString::fromLatin1(pid.readAll()).trimmed()});
+                QTRY_VERIFY(!QFileInfo::exists(socket)
+                            || run("lpstat", {"-h", socket, "-r"}).contains("not running"));
+            });
+        }
+        const auto restore = qScopeGuard([&] {
+            if (fault == "reject")
+                run("cupsaccept", {"-h", socket, "test"});
+            else
+                run(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
+        });
+        click(printButton(program));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.at(0).first, QStringLiteral("Error"));
+        QCOMPARE(dialogs.boxes.at(0).second, QStringLiteral("Error Printing text."));
+        QCOMPARE(program.report.reportLines(), before);
+        QVERIFY(program.main.isVisible());
     }
 
     void twoPagePrintout()

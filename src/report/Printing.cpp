@@ -13,6 +13,10 @@
 
 #include <optional>
 
+#ifdef LESOMER_HAVE_CUPS
+#    include <cups/cups.h>
+#endif
+
 PageFlow::PageFlow(int characterHeight, int pageHeight)
     : m_characterHeight(characterHeight), m_pageHeight(pageHeight)
 { }
@@ -60,6 +64,17 @@ PrintSource::~PrintSource() = default;
 
 namespace {
 
+// Qt's print engine sends the document to CUPS when the painter ends and keeps CUPS's answer to
+// itself; libcups remembers it, and anything beyond "successful" means the job was not taken.
+bool spoolerTookTheJob()
+{
+#ifdef LESOMER_HAVE_CUPS
+    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+#else
+    return true;
+#endif
+}
+
 // A job on the system's default printer through Qt's print support (CUPS on Linux).
 class PrinterJob final : public PrintJob
 {
@@ -95,7 +110,7 @@ public:
     bool close() override
     {
         const bool ended = m_painter.end();
-        return ended && m_printer.printerState() != QPrinter::Error;
+        return ended && m_printer.printerState() != QPrinter::Error && spoolerTookTheJob();
     }
 
 private:
