@@ -31,13 +31,17 @@ public:
     QString saveFileName(const SaveFileRequest &request) override
     {
         saveRequests.append(request);
-        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+        const QString answer = saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+        if (afterSaveDialog)
+            afterSaveDialog();
+        return answer;
     }
 
     QList<std::pair<QString, QString>> boxes; // caption, text
     QList<SaveFileRequest> saveRequests;
     QStringList saveAnswers; // the next paths chosen; none left means cancel
     std::function<void()> onBox;
+    std::function<void()> afterSaveDialog; // runs as the dialog closes, before the program writes
 };
 
 // The three windows, created as the program creates them, with the main window shown.

@@ -288,16 +288,28 @@ private Q_SLOTS:
     void failedSavesKeepEverything_data()
     {
         QTest::addColumn<QString>("target"); // relative to a fresh folder
-        QTest::addRow("missing folder") << "gone/report.txt";
-        QTest::addRow("a folder in the file's place") << "folder";
+        QTest::addColumn<QString>("removedAfterTheDialog");
+        QTest::addRow("missing folder") << "gone/report.txt"
+                                        << "";
+        QTest::addRow("a folder in the file's place") << "folder"
+                                                      << "";
+        QTest::addRow("the folder disappears after the dialog") << "vanishing/report.txt"
+                                                                << "vanishing";
     }
 
     void failedSavesKeepEverything()
     {
         QFETCH(QString, target);
+        QFETCH(QString, removedAfterTheDialog);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("folder"));
         RecordingDialogs dialogs;
+        if (!removedAfterTheDialog.isEmpty()) {
+            QVERIFY(QDir(folder.path()).mkdir(removedAfterTheDialog));
+            dialogs.afterSaveDialog = [&] {
+                QVERIFY(QDir(folder.filePath(removedAfterTheDialog)).removeRecursively());
+            };
+        }
         Program program;
         program.main.page(IndicatorKey::CampDensity)->process();
         program.main.page(IndicatorKey::CampDensity)->reportButton()->click();

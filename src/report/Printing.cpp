@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScopeGuard>
 
 #include <optional>
@@ -79,10 +78,13 @@ bool spoolerTookTheJob()
 class PrinterJob final : public PrintJob
 {
 public:
-    explicit PrinterJob(const QPrinterInfo &printerInfo)
-        : m_printer(printerInfo, QPrinter::HighResolution)
+    PrinterJob() : m_printer(QPrinter::HighResolution) { m_printer.setDocName(QString()); }
+
+    // With no default printer Qt's printer quietly writes a PDF file instead of printing.
+    bool hasPrinter() const
     {
-        m_printer.setDocName(QString());
+        return m_printer.outputFormat() == QPrinter::NativeFormat
+                && !m_printer.printerName().isEmpty();
     }
 
     bool open() override
@@ -150,12 +152,12 @@ bool sendLines(PrintJob &job, const PrintSource &source)
 
 PrintJobFactory defaultPrintJobFactory()
 {
-    return [] {
-        // Without this check Qt would quietly write a PDF file instead of printing.
-        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        if (printer.isNull())
+    return []() -> std::unique_ptr<PrintJob> {
+        // The printer is the system's default one; asking for it once loads its driver once.
+        auto job = std::make_unique<PrinterJob>();
+        if (!job->hasPrinter())
             throw Failure(QStringLiteral("There is no default printer currently selected"));
-        return std::unique_ptr<PrintJob>(new PrinterJob(printer));
+        return job;
     };
 }
 
