@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 void click(QWidget *widget)
 {
@@ -21,4 +24,23 @@ void showPage(const Program &program, int index)
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
+{
+    QTimer::singleShot(0, [typed, seen] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        if (seen)
+            *seen = {name->text(), dialog->selectedNameFilter(),
+                     dialog->windowModality() == Qt::ApplicationModal};
+        if (typed.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        name->setText(typed);
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+    });
 }

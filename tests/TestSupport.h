@@ -70,6 +70,18 @@ void click(QWidget *widget);
 // Makes a page of the main window the visible one through its tab, as a user does.
 void showPage(const Program &program, int index);
 
+// What the real save dialog showed when it was answered.
+struct SaveDialogSeen
+{
+    QString name;
+    QString filter;
+    bool applicationModal = false;
+};
+
+// Answers the next real save dialog as a user does: an empty name cancels it, any other name is
+// typed into it and saved. What it showed goes to *seen when given.
+void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen = nullptr);
+
 // Every test runs on the real application object, with the offscreen platform and a known locale.
 #define LESOMER_TEST_MAIN(TestClass) \
     int main(int argc, char *argv[]) \

@@ -8,14 +8,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 #include <sched.h>
@@ -396,35 +393,16 @@ private Q_SLOTS:
         program.report.setProposedFileName(proposed);
 
         // First the user cancels, then types a name without an extension and confirms.
-        QString shownName;
-        QString filter;
-        bool applicationModal = false;
-        auto answer = [&](bool accept, const QString &typed) {
-            QTimer::singleShot(0, [&, accept, typed] {
-                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                applicationModal = dialog->windowModality() == Qt::ApplicationModal;
-                filter = dialog->selectedNameFilter();
-                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-                QVERIFY(name);
-                shownName = name->text();
-                if (!accept) {
-                    dialog->reject();
-                    return;
-                }
-                name->setText(typed);
-                static_cast<QDialog *>(dialog)->accept(); // as the Save button does
-            });
-        };
+        SaveDialogSeen seen;
         auto *save = program.report.findChild<QToolButton *>("SpeedButton2");
-        answer(false, QString());
+        answerNextSaveDialog(QString(), &seen);
         save->click();
-        QCOMPARE(shownName, QStringLiteral("Изменение подлеска-отчет"));
-        QCOMPARE(filter, QStringLiteral("Текстовые файлы (*.txt)"));
-        QVERIFY(applicationModal);
+        QCOMPARE(seen.name, QStringLiteral("Изменение подлеска-отчет"));
+        QCOMPARE(seen.filter, QStringLiteral("Текстовые файлы (*.txt)"));
+        QVERIFY(seen.applicationModal);
         QVERIFY(filesIn(folder.path()).isEmpty());
 
-        answer(true, QStringLiteral("итог"));
+        answerNextSaveDialog(QStringLiteral("итог"));
         save->click();
         QCOMPARE(filesIn(folder.path()), QStringList {"итог.txt"});
         QCOMPARE(readAll(folder.filePath("итог.txt")).count("\r\n"), 13);

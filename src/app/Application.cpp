@@ -14,6 +14,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setStyle(new ProgramStyle);   // the application takes ownership
     setWindowIcon(programIcon()); // every window shows it in its caption
+    // The windows are drawn for their Russian texts, left to right, whatever language Qt's own
+    // dialogs speak: an explicit direction keeps a right-to-left translation from mirroring them.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
