@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
@@ -111,7 +110,6 @@ private Q_SLOTS:
 
         // Each cycle makes one page's report or the combined one, saves it over the last file
         // and prints it.
-        QByteArray saved;
         const auto cycle = [&](int i) {
             const int which = i % 6;
             if (which < 5)
