@@ -3,7 +3,9 @@
 #include "ErrorBox.h"
 #include "ProgramIcon.h"
 #include "ProgramStyle.h"
+#include "TextStyle.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -14,6 +16,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setStyle(new ProgramStyle);   // the application takes ownership
     setWindowIcon(programIcon()); // every window shows it in its caption
+    // Widgets lay out their first text before their own font is set (a date picker's field
+    // does): with the program's font as the default, that costs no font of its own.
+    setFont(programFont(11));
     // The windows are drawn for their Russian texts, left to right, whatever language Qt's own
     // dialogs speak: an explicit direction keeps a right-to-left translation from mirroring them.
     setLayoutDirection(Qt::LeftToRight);

@@ -6,11 +6,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace {
 
 // "MS Sans Serif" where the system has it, else the narrowest common family with the same
-// metrics. Resolved once: asking the font database for a list of families on every text would
-// repeat the same fallback search dozens of times at start.
+// metrics. Resolved once, and by the installed families' own names: a family that fontconfig
+// merely aliases to another font is not the designed one (and resolving each alias costs a
+// fontconfig substitution at start).
 struct ProgramFamily
 {
     QString name;
@@ -20,18 +23,22 @@ struct ProgramFamily
 const ProgramFamily &programFamily()
 {
     static const ProgramFamily family = [] {
-        const QString designed[]
-                = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")};
-        for (const QString &name : designed) {
-            if (QFontDatabase::hasFamily(name))
-                return ProgramFamily {name, true};
-        }
-        for (const QString &name : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                    QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")}) {
-            if (QFontDatabase::hasFamily(name))
-                return ProgramFamily {name, false};
-        }
-        return ProgramFamily {};
+        const QStringList installed = QFontDatabase::families();
+        const auto firstInstalled = [&installed](std::initializer_list<QString> names) {
+            for (const QString &name : names) {
+                if (installed.contains(name, Qt::CaseInsensitive))
+                    return name;
+            }
+            return QString();
+        };
+        const QString designed = firstInstalled(
+                {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+        if (!designed.isEmpty())
+            return ProgramFamily {designed, true};
+        return ProgramFamily {
+                firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")}),
+                false};
     }();
     return family;
 }
@@ -47,6 +54,10 @@ QFont programFont(int pixelSize, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Crisp, pixel-fitted glyphs at these small sizes, as the designed bitmap font draws; it also
+    // spares the start-up the auto-hinter's analysis of every face, the costliest part of the
+    // first page's text.
+    font.setHintingPreference(QFont::PreferFullHinting);
     // The Arial-like fallbacks run about 8 % wider than the designed font; closing up the letters
     // keeps every fixed-size text whole.
     if (!family.designed)

@@ -6,15 +6,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
 
 #include <optional>
-
-#ifdef LESOMER_HAVE_CUPS
-#    include <cups/cups.h>
-#endif
 
 PageFlow::PageFlow(int characterHeight, int pageHeight)
     : m_characterHeight(characterHeight), m_pageHeight(pageHeight)
@@ -63,15 +60,17 @@ PrintSource::~PrintSource() = default;
 
 namespace {
 
-// Qt's print engine sends the document to CUPS when the painter ends and keeps CUPS's answer to
-// itself; libcups remembers it, and anything beyond "successful" means the job was not taken.
+// Qt's print engine hands the document to CUPS when the painter ends and keeps CUPS's answer to
+// itself. libcups, which Qt's CUPS plugin has loaded for the job, remembers that answer: any
+// status beyond the successful ones (up to 0x0002, successful-ok-events-complete) means the job
+// was not taken. Where there is no libcups the printer's own state is all there is to go by.
 bool spoolerTookTheJob()
 {
-#ifdef LESOMER_HAVE_CUPS
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
-#else
-    return true;
-#endif
+    using LastError = int (*)();
+    static const auto lastError = reinterpret_cast<LastError>(
+            QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
+    constexpr int kLastSuccessfulStatus = 0x0002;
+    return !lastError || lastError() <= kLastSuccessfulStatus;
 }
 
 // A job on the system's default printer through Qt's print support (CUPS on Linux).
