@@ -17,8 +17,11 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setStyle(new ProgramStyle);   // the application takes ownership
     setWindowIcon(programIcon()); // every window shows it in its caption
     // Widgets lay out their first text before their own font is set (a date picker's field
-    // does): with the program's font as the default, that costs no font of its own.
-    setFont(programFont(11));
+    // does): with the program's font as the default, that costs no font of its own. The standard
+    // dialogs lay their texts out themselves and keep the letters' own spacing.
+    QFont font = programFont(11);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    setFont(font);
     // The windows are drawn for their Russian texts, left to right, whatever language Qt's own
     // dialogs speak: an explicit direction keeps a right-to-left translation from mirroring them.
     setLayoutDirection(Qt::LeftToRight);
