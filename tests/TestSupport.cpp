@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +25,15 @@ void showPage(const Program &program, int index)
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+QString cupsFolder()
+{
+    const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
+    if (folder.isEmpty() || QFile::exists(folder + QLatin1String("/unavailable"))
+        || !QFile::exists(folder + QLatin1String("/cups.sock")))
+        return {};
+    return folder;
 }
 
 void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)

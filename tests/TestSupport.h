@@ -70,6 +70,10 @@ void click(QWidget *widget);
 // Makes a page of the main window the visible one through its tab, as a user does.
 void showPage(const Program &program, int index);
 
+// The folder of the private CUPS scheduler that the test fixture started (its socket is
+// cups.sock there), or an empty string when it could not start one.
+QString cupsFolder();
+
 // What the real save dialog showed when it was answered.
 struct SaveDialogSeen
 {

@@ -128,16 +128,6 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The private scheduler's folder, or an empty string when the fixture could not start one.
-QString cupsFolder()
-{
-    const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
-    if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
-        || !QFile::exists(folder + "/cups.sock"))
-        return {};
-    return folder;
-}
-
 // The queue is empty and the job's document has been written.
 bool jobsDone(const QString &folder)
 {

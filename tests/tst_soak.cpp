@@ -75,9 +75,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         g_testLog = qInstallMessageHandler(dropPlatformNotices);
-        const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");
-        if (folder.isEmpty() || QFile::exists(folder + "/unavailable")
-            || !QFile::exists(folder + "/cups.sock"))
+        const QString folder = cupsFolder();
+        if (folder.isEmpty())
             QSKIP("no private CUPS scheduler (it needs root)");
         m_socket = folder + "/cups.sock";
         QVERIFY(run("lpadmin",
