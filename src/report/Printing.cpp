@@ -152,7 +152,7 @@ bool sendLines(PrintJob &job, const PrintSource &source)
 PrintJobFactory defaultPrintJobFactory()
 {
     return []() -> std::unique_ptr<PrintJob> {
-        // The printer is the system's default one; asking for it once loads its driver once.
+        // Qt's printer takes the system's default one, or none at all.
         auto job = std::make_unique<PrinterJob>();
         if (!job->hasPrinter())
             throw Failure(QStringLiteral("There is no default printer currently selected"));
