@@ -334,6 +334,12 @@ private Q_SLOTS:
         Program program;
         composeCombinedReport(program);
         const QStringList before = program.report.reportLines();
+        const auto restore = qScopeGuard([&] {
+            if (fault == "reject")
+                run("cupsaccept", {"-h", socket, "test"});
+            else
+                run(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
+        });
         if (fault == "reject") {
             QCOMPARE(run("cupsreject", {"-h", socket, "test"}), QString());
         } else {
@@ -346,12 +352,6 @@ private Q_SLOTS:
                             || run("lpstat", {"-h", socket, "-r"}).contains("not running"));
             });
         }
-        const auto restore = qScopeGuard([&] {
-            if (fault == "reject")
-                run("cupsaccept", {"-h", socket, "test"});
-            else
-                run(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
-        });
         click(printButton(program));
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes.at(0).first, QStringLiteral("Error"));
