@@ -47,16 +47,8 @@ public:
     PageResult result() const;
     int chosenCategory() const; // 0 when none
 
-    QDateEdit *datePicker()
-    {
-        ensureBuilt();
-        return m_datePicker;
-    }
-    QGroupBox *categoryFrame()
-    {
-        ensureBuilt();
-        return m_frame;
-    }
+    QDateEdit *datePicker() { return builtControl(m_datePicker); }
+    QGroupBox *categoryFrame() { return builtControl(m_frame); }
     QRadioButton *categoryButton(int position)
     {
         ensureBuilt();
@@ -67,41 +59,13 @@ public:
         ensureBuilt();
         return m_optionTexts.at(position - 1);
     }
-    QPushButton *processButton()
-    {
-        ensureBuilt();
-        return m_process;
-    }
-    QPushButton *reportButton()
-    {
-        ensureBuilt();
-        return m_report;
-    }
-    QPushButton *resetButton()
-    {
-        ensureBuilt();
-        return m_reset;
-    }
-    QLabel *dateField()
-    {
-        ensureBuilt();
-        return m_dateField;
-    }
-    QLabel *valueField()
-    {
-        ensureBuilt();
-        return m_valueField;
-    }
-    QLabel *conclusionLabel()
-    {
-        ensureBuilt();
-        return m_conclusion;
-    }
-    QLabel *recommendationLabel()
-    {
-        ensureBuilt();
-        return m_recommendation;
-    }
+    QPushButton *processButton() { return builtControl(m_process); }
+    QPushButton *reportButton() { return builtControl(m_report); }
+    QPushButton *resetButton() { return builtControl(m_reset); }
+    QLabel *dateField() { return builtControl(m_dateField); }
+    QLabel *valueField() { return builtControl(m_valueField); }
+    QLabel *conclusionLabel() { return builtControl(m_conclusion); }
+    QLabel *recommendationLabel() { return builtControl(m_recommendation); }
 
 protected:
     void build() override;

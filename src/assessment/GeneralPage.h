@@ -41,42 +41,18 @@ public:
     void process();
     void reset();
 
-    QDateEdit *datePicker()
-    {
-        ensureBuilt();
-        return m_datePicker;
-    }
+    QDateEdit *datePicker() { return builtControl(m_datePicker); }
     QGroupBox *frame(IndicatorKey key)
     {
         ensureBuilt();
         return m_frames.at(indexOf(key));
     }
     QRadioButton *option(IndicatorKey key, int position);
-    QPushButton *processButton()
-    {
-        ensureBuilt();
-        return m_process;
-    }
-    QPushButton *reportButton()
-    {
-        ensureBuilt();
-        return m_report;
-    }
-    QPushButton *resetButton()
-    {
-        ensureBuilt();
-        return m_reset;
-    }
-    QPlainTextEdit *conclusionsList()
-    {
-        ensureBuilt();
-        return m_conclusions;
-    }
-    QPlainTextEdit *recommendationsList()
-    {
-        ensureBuilt();
-        return m_recommendations;
-    }
+    QPushButton *processButton() { return builtControl(m_process); }
+    QPushButton *reportButton() { return builtControl(m_report); }
+    QPushButton *resetButton() { return builtControl(m_reset); }
+    QPlainTextEdit *conclusionsList() { return builtControl(m_conclusions); }
+    QPlainTextEdit *recommendationsList() { return builtControl(m_recommendations); }
 
 Q_SIGNALS:
     void outerHeightRequested(int height);

@@ -19,6 +19,13 @@ Q_SIGNALS:
 
 protected:
     virtual void build() = 0;
+    // One of the built controls, building them first when they do not exist yet.
+    template<typename Control>
+    Control *builtControl(Control *const &member)
+    {
+        ensureBuilt();
+        return member;
+    }
     void showEvent(QShowEvent *event) override;
 
 private:
