@@ -346,7 +346,8 @@ private Q_SLOTS:
     void fullDiskKeepsTheOldFile()
     {
         if (geteuid() != 0)
-            QSKIP("a full disk is simulated with a tiny tmpfs, which needs root");
+            QSKIP("a full disk is simulated with a tiny tmpfs, which needs root; the test "
+                  "report_full_disk_unprivileged runs this case in a user namespace");
         // A private mount namespace: the tiny file system is seen by this process alone.
         if (unshare(CLONE_NEWNS) != 0
             || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)

@@ -1,0 +1,166 @@
+// Every report as the user files it: the saved bytes of each category's page report and of some
+// combined reports, against files written out by hand from the field method's texts
+// (tests/reports/, Windows-1251 with CR LF). A one-letter change to any text fails here.
+#include "AssessmentPage.h"
+#include "GeneralPage.h"
+#include "TestSupport.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// The survey date of every page report in the fixtures; the combined ones give each page a day
+// of its own (1 to 5 September), so that a block carrying another page's date shows.
+const QDate kSurveyDate(2026, 9, 13);
+
+QDate combinedSurveyDate(IndicatorKey key)
+{
+    return QDate(2026, 9, 1 + indexOf(key));
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(":/reports/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray saveThroughTheReportWindow(Program &program, RecordingDialogs &dialogs)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.txt");
+    dialogs.saveAnswers = {path};
+    click(program.report.findChild<QToolButton *>("SpeedButton2"));
+    QFile saved(path);
+    if (!saved.open(QIODevice::ReadOnly))
+        return {};
+    return saved.readAll();
+}
+
+// Names the first line that differs, in readable text, before the exact comparison of the bytes.
+void compareReport(const QByteArray &saved, const QByteArray &expected)
+{
+    QVERIFY2(!expected.isEmpty(), "the fixture is missing");
+    const QList<QByteArray> savedLines = saved.split('\n');
+    const QList<QByteArray> expectedLines = expected.split('\n');
+    for (qsizetype i = 0; i < qMin(savedLines.size(), expectedLines.size()); ++i) {
+        if (savedLines.at(i) == expectedLines.at(i))
+            continue;
+        const auto show = [](const QByteArray &line) {
+            return QString(QStringDecoder("windows-1251").decode(line)).replace('\r', "\\r") + " ["
+                    + QString::fromLatin1(line.toHex(' ')) + "]";
+        };
+        QFAIL(qPrintable(QStringLiteral("line %1 differs:\n   saved: \"%2\"\nexpected: \"%3\"")
+                                 .arg(i + 1)
+                                 .arg(show(savedLines.at(i)), show(expectedLines.at(i)))));
+    }
+    QCOMPARE(saved.size(), expected.size());
+    QCOMPARE(saved, expected);
+}
+
+struct PageOnScreen
+{
+    IndicatorKey key;
+    const char *fixturePrefix;
+    const char *name;
+};
+
+constexpr PageOnScreen kPages[] = {
+        {IndicatorKey::CampDensity, "camp-sites", "camp sites"},
+        {IndicatorKey::SoilDensity, "soil", "soil"},
+        {IndicatorKey::HerbCover, "herb-layer", "herb layer"},
+        {IndicatorKey::Undergrowth, "undergrowth", "undergrowth"},
+        {IndicatorKey::TreeStand, "tree-stand", "tree stand"},
+};
+
+} // namespace
+
+class SavedReportsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pageReport_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("fixtureName");
+        // The counts are the field method's: three, two and three times five categories.
+        const int counts[] = {3, 2, 5, 5, 5};
+        for (const PageOnScreen &page : kPages) {
+            for (int category = 1; category <= counts[indexOf(page.key)]; ++category) {
+                QTest::addRow("%s, category %d", page.name, category)
+                        << page.key << category
+                        << QStringLiteral("%1-%2.txt")
+                                   .arg(QLatin1String(page.fixturePrefix))
+                                   .arg(category);
+            }
+        }
+    }
+
+    // As the user makes it: the page's tab, the date, the category, Process, Report, Save.
+    void pageReport()
+    {
+        QFETCH(IndicatorKey, key);
+        QFETCH(int, category);
+        QFETCH(QString, fixtureName);
+        RecordingDialogs dialogs;
+        Program program;
+        AssessmentPage *page = program.main.page(key);
+        if (indexOf(key) != 0)
+            showPage(program, indexOf(key));
+        page->datePicker()->setDate(kSurveyDate);
+        click(page->categoryButton(category));
+        QVERIFY(page->processButton()->isEnabled());
+        click(page->processButton());
+        click(page->reportButton());
+        const QByteArray saved = saveThroughTheReportWindow(program, dialogs);
+        QVERIFY2(dialogs.boxes.isEmpty(),
+                 dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
+        compareReport(saved, fixture(fixtureName));
+    }
+
+    void combinedReport_data()
+    {
+        QTest::addColumn<QList<int>>(
+                "picks"); // per indicator in order; 0 leaves the frame unpicked
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addRow("the lightest category of each")
+                << QList<int> {1, 1, 1, 1, 1} << "combined-lightest.txt";
+        QTest::addRow("the heaviest category of each")
+                << QList<int> {3, 2, 5, 5, 5} << "combined-heaviest.txt";
+        QTest::addRow("three frames picked")
+                << QList<int> {2, 0, 3, 0, 4} << "combined-three-picked.txt";
+    }
+
+    void combinedReport()
+    {
+        QFETCH(QList<int>, picks);
+        QFETCH(QString, fixtureName);
+        RecordingDialogs dialogs;
+        Program program;
+        GeneralPage *general = program.main.generalPage();
+        showPage(program, 5);
+        // Showing the General page set every page's date to today; each is given its own.
+        for (IndicatorKey key : kIndicatorKeys) {
+            program.main.page(key)->datePicker()->setDate(combinedSurveyDate(key));
+            if (const int pick = picks.at(indexOf(key)))
+                click(general->option(key, pick));
+        }
+        click(general->processButton());
+        click(general->reportButton());
+        const QByteArray saved = saveThroughTheReportWindow(program, dialogs);
+        QVERIFY(dialogs.boxes.isEmpty());
+        compareReport(saved, fixture(fixtureName));
+    }
+};
+
+LESOMER_TEST_MAIN(SavedReportsTest)
+#include "tst_savedreports.moc"
