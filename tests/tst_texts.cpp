@@ -1,12 +1,16 @@
-// Every report as the user files it: the saved bytes of each category's page report and of some
-// combined reports, against files written out by hand from the field method's texts
-// (tests/reports/, Windows-1251 with CR LF). A one-letter change to any text fails here.
+// Every text as the user gets it, against files written out by hand from the field method's
+// texts: the saved bytes of each category's page report and of some combined reports
+// (tests/reports/, Windows-1251 with CR LF), and the texts each page shows besides
+// (tests/texts/pages.txt). A one-letter change to any text fails here.
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
 #include "TestSupport.h"
+#include "Widgets.h"
 
 #include <QDateEdit>
 #include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
@@ -30,6 +34,71 @@ QByteArray fixture(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// One page's texts in tests/texts/pages.txt.
+struct PageTexts
+{
+    QString prompt, group, fileName;
+    QStringList methodology;
+};
+
+// The file's "[page]" sections; each text stands between the first and the last double quote.
+QMap<QString, PageTexts> pagesOnScreen()
+{
+    QFile file(QStringLiteral(":/texts/pages.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QMap<QString, PageTexts> pages;
+    PageTexts *page = nullptr;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const qsizetype open = line.indexOf('"');
+        if (line.startsWith('[') && line.endsWith(']')) {
+            page = &pages[line.mid(1, line.size() - 2)];
+        } else if (page && open > 0) {
+            const QString key = line.left(open).trimmed();
+            const QString text = line.mid(open + 1, line.lastIndexOf('"') - open - 1);
+            if (key == "prompt")
+                page->prompt = text;
+            else if (key == "group")
+                page->group = text;
+            else if (key == "file name")
+                page->fileName = text;
+            else if (key == "methodology")
+                page->methodology.append(text);
+        }
+    }
+    return pages;
+}
+
+// Empty when the texts agree; otherwise names the text and where it first differs, readably.
+QString difference(const char *what, const QStringList &shown, const QStringList &expected)
+{
+    for (qsizetype line = 0; line < qMax(shown.size(), expected.size()); ++line) {
+        const QString a = shown.value(line, "(none)"), b = expected.value(line, "(none)");
+        if (a == b)
+            continue;
+        qsizetype at = 0;
+        while (at < qMin(a.size(), b.size()) && a.at(at) == b.at(at))
+            ++at;
+        return QStringLiteral(
+                       "%1, line %2, character %3 differs:\n   shown: \"%4\"\nexpected: \"%5\"")
+                .arg(QLatin1String(what))
+                .arg(line + 1)
+                .arg(at + 1)
+                .arg(a, b);
+    }
+    return {};
+}
+
+// The methodology as the page shows it: a paragraph's whole text, or the box's lines.
+QStringList methodologyShown(AssessmentPage *page)
+{
+    if (auto *paragraph = page->findChild<ParagraphLabel *>())
+        return {paragraph->text()};
+    if (auto *box = page->findChild<QPlainTextEdit *>())
+        return box->toPlainText().split('\n');
+    return {};
 }
 
 QByteArray saveThroughTheReportWindow(Program &program, RecordingDialogs &dialogs)
@@ -82,7 +151,7 @@ constexpr PageOnScreen kPages[] = {
 
 } // namespace
 
-class SavedReportsTest : public QObject
+class TextsTest : public QObject
 {
     Q_OBJECT
 
@@ -127,6 +196,43 @@ private Q_SLOTS:
         compareReport(saved, fixture(fixtureName));
     }
 
+    void pageTexts_data()
+    {
+        QTest::addColumn<IndicatorKey>("key");
+        for (const PageOnScreen &page : kPages)
+            QTest::addRow("%s", page.name) << page.key;
+    }
+
+    // What the page shows besides its categories, and the name its report is proposed under.
+    void pageTexts()
+    {
+        QFETCH(IndicatorKey, key);
+        const PageTexts expected = pagesOnScreen().value(QLatin1String(kPages[indexOf(key)].name));
+        QVERIFY2(!expected.prompt.isEmpty(), "the page is missing from tests/texts/pages.txt");
+        RecordingDialogs dialogs;
+        Program program;
+        AssessmentPage *page = program.main.page(key);
+        if (indexOf(key) != 0)
+            showPage(program, indexOf(key));
+        const QString differences[] = {
+                difference("the prompt", {page->findChild<QLabel *>("choicePrompt")->text()},
+                           {expected.prompt}),
+                difference("the frame's title", {page->categoryFrame()->title()}, {expected.group}),
+                difference("the methodology", methodologyShown(page), expected.methodology),
+        };
+        for (const QString &found : differences)
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+
+        click(page->categoryButton(1));
+        click(page->processButton());
+        click(page->reportButton());
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        QCOMPARE(dialogs.saveRequests.size(), 1);
+        const QString proposed = dialogs.saveRequests.at(0).proposedName;
+        QVERIFY2(proposed == expected.fileName,
+                 qPrintable(difference("the proposed file name", {proposed}, {expected.fileName})));
+    }
+
     void combinedReport_data()
     {
         QTest::addColumn<QList<int>>(
@@ -162,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-LESOMER_TEST_MAIN(SavedReportsTest)
-#include "tst_savedreports.moc"
+LESOMER_TEST_MAIN(TextsTest)
+#include "tst_texts.moc"
