@@ -6,12 +6,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 build_program -DLESOMER_BUILD_TESTS=ON
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@")
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@")
 
 if [ -z "${LESOMER_SKIP_SANITIZERS:-}" ]; then
     echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:"
     build=${LESOMER_SANITIZE_BUILD_DIR:-$root/build-sanitize}
     build_program -DLESOMER_BUILD_TESTS=ON -DLESOMER_SANITIZE=ON
     # The package is made and checked by the first pass.
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -E '^packaging$' "$@")
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)" -E '^packaging$' "$@")
 fi
