@@ -6,9 +6,17 @@ set -euo pipefail
 action=$1
 dir=$2
 
+# Waits until the scheduler has gone: on its way out it removes its socket, which must not be a
+# socket that a new scheduler in the same folder has just made.
 stop() {
     if [ -f "$dir/cupsd.pid" ]; then
-        kill "$(cat "$dir/cupsd.pid")" 2>/dev/null || true
+        local pid
+        pid=$(cat "$dir/cupsd.pid")
+        kill "$pid" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
         rm -f "$dir/cupsd.pid"
     fi
 }

@@ -120,9 +120,13 @@ void composeCombinedReport(Program &program)
     click(general->reportButton());
 }
 
+// Runs a tool and gives its output, in English whatever the test's locale.
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return QStringLiteral("<%1 did not finish>").arg(program);
@@ -380,6 +384,42 @@ private Q_SLOTS:
         QCOMPARE(dialogs.boxes.at(0).second, QStringLiteral("Error Printing text."));
         QCOMPARE(program.report.reportLines(), before);
         QVERIFY(program.main.isVisible());
+    }
+
+    // Queues, but none is the default: nothing is printed on a printer the user never chose.
+    void printersButNoDefault()
+    {
+        const QString folder = cupsFolder();
+        if (folder.isEmpty())
+            QSKIP("no private CUPS scheduler (it needs root)");
+        const QString socket = folder + "/cups.sock";
+        const QByteArray printerVariable = qgetenv("PRINTER");
+        const auto restore = qScopeGuard([&] {
+            qputenv("PRINTER", printerVariable);
+            run(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
+        });
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        // Deleting the default queue leaves the scheduler with no default.
+        run("lpadmin", {"-h", socket, "-x", "test"});
+        for (const QString queue : {"first", "second"}) {
+            run("lpadmin",
+                {"-h", socket, "-p", queue, "-E", "-v", "file://" + folder + "/" + queue + ".pdf",
+                 "-P", "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"});
+        }
+        QCOMPARE(run("lpstat", {"-h", socket, "-a"}).count("accepting"), 2);
+        QVERIFY(run("lpstat", {"-h", socket, "-d"}).contains("no system default"));
+
+        RecordingDialogs dialogs;
+        Program program;
+        composeCombinedReport(program);
+        click(printButton(program));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(dialogs.boxes.at(0).second,
+                 QStringLiteral("There is no default printer currently selected."));
+        QCOMPARE(run("lpstat", {"-h", socket, "-W", "all", "-o"}), QString());
+        QVERIFY(!QFileInfo::exists(folder + "/first.pdf"));
+        QVERIFY(!QFileInfo::exists(folder + "/second.pdf"));
     }
 
     void twoPagePrintout()

@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScopeGuard>
 
 #include <optional>
@@ -77,9 +78,12 @@ bool spoolerTookTheJob()
 class PrinterJob final : public PrintJob
 {
 public:
-    PrinterJob() : m_printer(QPrinter::HighResolution) { m_printer.setDocName(QString()); }
+    explicit PrinterJob(const QPrinterInfo &printer) : m_printer(printer, QPrinter::HighResolution)
+    {
+        m_printer.setDocName(QString());
+    }
 
-    // With no default printer Qt's printer quietly writes a PDF file instead of printing.
+    // With no printer at all Qt's printer quietly writes a PDF file instead of printing.
     bool hasPrinter() const
     {
         return m_printer.outputFormat() == QPrinter::NativeFormat
@@ -152,9 +156,11 @@ bool sendLines(PrintJob &job, const PrintSource &source)
 PrintJobFactory defaultPrintJobFactory()
 {
     return []() -> std::unique_ptr<PrintJob> {
-        // Qt's printer takes the system's default one, or none at all.
-        auto job = std::make_unique<PrinterJob>();
-        if (!job->hasPrinter())
+        // Only the default printer: where there is none, Qt's printer would take the first queue
+        // the system has, a printer the user never chose.
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        auto job = printer.isNull() ? nullptr : std::make_unique<PrinterJob>(printer);
+        if (!job || !job->hasPrinter())
             throw Failure(QStringLiteral("There is no default printer currently selected"));
         return job;
     };
