@@ -384,6 +384,61 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder.path()), (QStringList {"filler", "report.txt"}));
     }
 
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<QFile::Permissions>("filePermissions");
+        QTest::addColumn<bool>("saved");
+        const QFile::Permissions readWrite
+                = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QTest::addRow("the file may be written: it is replaced") << readWrite << true;
+        QTest::addRow("the file may not be written: it is kept")
+                << QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup) << false;
+    }
+
+    // No temporary file can be made beside the report: it is replaced in place if it may be.
+    void readOnlyFolder()
+    {
+        QFETCH(QFile::Permissions, filePermissions);
+        QFETCH(bool, saved);
+        if (geteuid() == 0)
+            QSKIP("root may write in any folder; the test report_read_only_folder_unprivileged "
+                  "runs this case without privileges");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("report.txt");
+        const QByteArray old = "the old report, longer than the new one\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        QVERIFY(QFile::setPermissions(path, filePermissions));
+        const QFile::Permissions readOnlyFolder
+                = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser;
+        QVERIFY(QFile::setPermissions(folder.path(), readOnlyFolder));
+        const auto writable = qScopeGuard(
+                [&] { QFile::setPermissions(folder.path(), readOnlyFolder | QFile::WriteOwner); });
+
+        RecordingDialogs dialogs;
+        Program program;
+        program.report.clearReport();
+        program.report.appendLine(QStringLiteral("Новый отчет"));
+        dialogs.saveAnswers = {path};
+        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        if (saved) {
+            QVERIFY2(dialogs.boxes.isEmpty(),
+                     dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
+            QCOMPARE(readAll(path), encodeReport({QStringLiteral("Новый отчет")}).bytes);
+        } else {
+            QCOMPARE(dialogs.boxes.size(), 1);
+            QVERIFY(dialogs.boxes.at(0).second.startsWith("Cannot create file"));
+            QCOMPARE(readAll(path), old);
+        }
+        // The "user" flags repeat the owner's for the owner: only the file's own mode counts.
+        const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFile::permissions(path) & ~userFlags, filePermissions);
+        QCOMPARE(filesIn(folder.path()), QStringList {"report.txt"});
+    }
+
     void realSaveDialog()
     {
         QTemporaryDir folder;

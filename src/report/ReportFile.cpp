@@ -75,6 +75,10 @@ void saveReport(const QString &path, const QStringList &lines)
     }
 
     QSaveFile file(path);
+    // Where no temporary file can be made beside the report (a folder the user may not write,
+    // holding a file the user may), the file is replaced in place: the encoding is already
+    // checked, so only a write error can spoil it then.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         throw createError(path, file.errorString());
     // A buffered write can fail only when flushed, and commit() does not always notice: check
