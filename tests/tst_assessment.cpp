@@ -311,14 +311,17 @@ private Q_SLOTS:
     void dateFormats_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia);
-        QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::addRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::addColumn<QString>("shown"); // the long date, without the weekday
+        QTest::addRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << "9 марта 2026 г.";
+        QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << "March 9, 2026";
+        QTest::addRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "9. März 2026";
     }
 
     void dateFormats()
     {
         QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
         const QLocale previous;
         QLocale::setDefault(locale);
         {
@@ -327,8 +330,7 @@ private Q_SLOTS:
             const QDate date(2026, 3, 9);
             page->datePicker()->setDate(date);
             QVERIFY(page->datePicker()->calendarPopup());
-            QCOMPARE(page->datePicker()->findChild<QLineEdit *>()->text(),
-                     locale.toString(date, QLocale::LongFormat));
+            QCOMPARE(page->datePicker()->findChild<QLineEdit *>()->text(), shown);
             play(page, QStringLiteral("p"));
             click(page->categoryButton(1));
             click(page->processButton());

@@ -87,7 +87,12 @@ private Q_SLOTS:
         auto *picker = program.control<QDateEdit>("DateTimePicker1");
         QVERIFY(picker);
         QCOMPARE(picker->date(), today);
-        QCOMPARE(picker->text(), locale.toString(today, locale.dateFormat(QLocale::LongFormat)));
+        // The locale's long date, without the weekday.
+        QVERIFY2(picker->text().contains(
+                         locale.toString(today.year()).remove(locale.groupSeparator()))
+                         && picker->text().contains(locale.monthName(today.month()))
+                         && !picker->text().contains(locale.dayName(today.dayOfWeek())),
+                 qPrintable(picker->text()));
 
         showPage(program, 5);
         GeneralPage *general = program.main.generalPage();

@@ -5,9 +5,12 @@
 #include "TestSupport.h"
 #include "Widgets.h"
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -88,6 +91,45 @@ private Q_SLOTS:
         clipped += clippedTexts(&program.about);
         clipped += clippedTexts(&program.report);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    void datesFitTheirPickers_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        for (const char *name : {"ru_RU", "uk_UA", "de_DE", "en_US", "C"})
+            QTest::addRow("%s", name) << QLocale(QString::fromLatin1(name));
+    }
+
+    // Every day of a year, on all six pickers: the shown date fits the field's text area.
+    void datesFitTheirPickers()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+        Program program;
+        program.main.generalPage()->ensureBuilt();
+        for (IndicatorKey key : kIndicatorKeys)
+            program.main.page(key)->ensureBuilt();
+        const QList<QDateEdit *> pickers = program.main.findChildren<QDateEdit *>();
+        QCOMPARE(pickers.size(), 6);
+        QStringList cut;
+        for (QDateEdit *picker : pickers) {
+            const QLineEdit *field = picker->findChild<QLineEdit *>();
+            // A line edit keeps two pixels free on either side of its text.
+            const int room = field->contentsRect().width() - 2 * 2;
+            for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1)) {
+                picker->setDate(day);
+                const int needed = field->fontMetrics().horizontalAdvance(field->text());
+                if (needed > room && cut.size() < 10) {
+                    cut.append(QStringLiteral("%1: \"%2\" needs %3 of %4 pixels")
+                                       .arg(picker->objectName(), field->text())
+                                       .arg(needed)
+                                       .arg(room));
+                }
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
     void resultFieldsHoldTheirTexts_data()

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -98,6 +99,19 @@ QFrame *makeBevel(QWidget *parent, const QString &name, const QRect &geometry)
     return line;
 }
 
+namespace {
+
+// The locale's long date without its weekday ("13 сентября 2026 г."): with the weekday the date
+// does not fit a picker, and the weekday would be one more part for the keyboard to step through.
+QString longDateWithoutWeekday(const QLocale &locale)
+{
+    // The weekday with the separator after it, or, where it ends the date, the one before it.
+    static const QRegularExpression weekday(QStringLiteral("^d{3,4}[^dMy']*|[^dMy']*d{3,4}"));
+    return locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
+}
+
+} // namespace
+
 QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *picker = new QDateEdit(parent);
@@ -105,7 +119,7 @@ QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geo
     picker->setGeometry(geometry);
     picker->setCalendarPopup(true);
     picker->setLocale(QLocale());
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    picker->setDisplayFormat(longDateWithoutWeekday(QLocale()));
     return picker;
 }
 
