@@ -6,7 +6,24 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWindow>
+
+namespace {
+
+// How many pixels of the picture have exactly this colour.
+int dotsOf(const QImage &picture, QRgb colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int dots = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dots += image.pixel(x, y) == (colour | 0xff000000);
+    }
+    return dots;
+}
+
+} // namespace
 
 class AboutTest : public QObject
 {
@@ -56,6 +73,33 @@ private Q_SLOTS:
             }
             QVERIFY(!program.about.isVisible());
             QVERIFY(program.main.isEnabled());
+        }
+    }
+
+    // While About is shown the whole main window looks disabled, with no text left in the
+    // headings' blue; enabled again it looks exactly as before.
+    void disabledLooksDisabled()
+    {
+        Program program;
+        const std::pair<int, const char *> pages[] = {{0, "datePrompt"}, {5, "Label51"}};
+        for (auto [page, prompt] : pages) {
+            showPage(program, page);
+            const QImage before = program.main.grab().toImage();
+            const auto *heading = program.control<QTabWidget>("PageControl1")
+                                          ->currentWidget()
+                                          ->findChild<QLabel *>(prompt);
+            QVERIFY(heading);
+            const QRgb headingBlue
+                    = heading->palette().color(QPalette::Active, QPalette::WindowText).rgb();
+            QCOMPARE(dotsOf(before, headingBlue) > 0, true); // the headings are blue when enabled
+
+            program.control<QAction>("N6")->trigger();
+            QVERIFY(!program.main.isEnabled());
+            QCOMPARE(dotsOf(program.main.grab().toImage(), headingBlue), 0);
+
+            click(program.about.findChild<QPushButton *>("BitBtn1"));
+            QVERIFY(program.main.isEnabled());
+            QCOMPARE(program.main.grab().toImage(), before);
         }
     }
 

@@ -106,11 +106,15 @@ void applyTextStyle(QWidget *widget, TextStyle style)
     const StyleSpec spec = specFor(style);
     widget->setFont(programFont(spec.pixelSize, spec.bold));
     if (spec.colour != QPalette::WindowText) {
+        // Only where the widget is enabled: disabled, it takes the style's disabled colours like
+        // every other text of its window.
         QPalette palette = widget->palette();
-        const QColor colour = palette.color(spec.colour);
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::ButtonText, colour);
-        palette.setColor(QPalette::Text, colour);
+        const QColor colour = palette.color(QPalette::Active, spec.colour);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            for (QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                palette.setColor(group, role, colour);
+        }
         widget->setPalette(palette);
     }
 }
