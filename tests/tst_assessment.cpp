@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -360,6 +362,33 @@ private Q_SLOTS:
         QCOMPARE(accessible->text(QAccessible::Name),
                  QStringLiteral(
                          "Лесные преобладают, луговые - 2-3, рудеральные - нет или единичные"));
+    }
+
+    // A turn of the mouse wheel over the tab row switches no page (landing on the General page
+    // would reset every result); the keyboard still switches them.
+    void wheelSwitchesNoPage()
+    {
+        Program program;
+        auto *tabs = program.control<QTabWidget>("PageControl1");
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        click(page->categoryButton(2));
+        click(page->processButton());
+        const QString conclusion = page->conclusionLabel()->text();
+        QVERIFY(!conclusion.isEmpty());
+        QTabBar *bar = tabs->tabBar();
+        const QPointF overTheTabs = bar->tabRect(2).center();
+        for (int notch : {-120, -120, -120, 120, -120 * 5}) {
+            QWheelEvent wheel(overTheTabs, bar->mapToGlobal(overTheTabs), QPoint(),
+                              QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(bar, &wheel);
+            QCOMPARE(tabs->currentIndex(), 0);
+        }
+        QCOMPARE(page->conclusionLabel()->text(), conclusion);
+
+        page->processButton()->setFocus();
+        QTest::keyClick(page->processButton(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
     }
 
     void keyboardOrder_data()

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <tuple>
@@ -51,6 +52,8 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(false);
+    // One notch over the tabs would switch pages, and landing on "Общий" resets every page.
+    ignoreMouseWheel(PageControl1->tabBar());
     TabSheet1 = new AssessmentPage(IndicatorKey::CampDensity);
     TabSheet2 = new AssessmentPage(IndicatorKey::SoilDensity);
     TabSheet3 = new AssessmentPage(IndicatorKey::HerbCover);

@@ -3,6 +3,7 @@
 #include "TextStyle.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLocale>
 #include <QMouseEvent>
@@ -134,6 +135,27 @@ QPlainTextEdit *makeWhiteMemo(QWidget *parent, const QString &name, const QRect 
     palette.setColor(QPalette::Base, Qt::white);
     memo->setPalette(palette);
     return memo;
+}
+
+namespace {
+
+class WheelDropper final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::Wheel || QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ignoreMouseWheel(QWidget *widget)
+{
+    widget->installEventFilter(new WheelDropper(widget));
 }
 
 void setGrowingText(QLabel *label, const QString &text)

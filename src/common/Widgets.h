@@ -45,6 +45,9 @@ QPlainTextEdit *makeWhiteMemo(QWidget *parent, const QString &name, const QRect 
 // A word-wrapped label keeps its width and grows downward with its text.
 void setGrowingText(QLabel *label, const QString &text);
 
+// The widget drops the mouse wheel's turns (a tab row then switches no page by the wheel).
+void ignoreMouseWheel(QWidget *widget);
+
 // Unchecks a radio button without raising any event, even when it is the checked one of its
 // exclusive group (which a plain setChecked(false) refuses).
 void uncheckSilently(QAbstractButton *button);
