@@ -132,6 +132,32 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
+    // The soil prompt's "3" stands over the gap between "см" and ")" in whatever font is in use.
+    void exponentStandsOverItsGap()
+    {
+        Program program;
+        AssessmentPage *page = program.main.page(IndicatorKey::SoilDensity);
+        page->ensureBuilt();
+        const auto *prompt = page->findChild<QLabel *>("choicePrompt");
+        const auto *exponent = page->findChild<QLabel *>("exponent");
+        QVERIFY(prompt && exponent);
+        const QString text = prompt->text();
+        const qsizetype gap = text.indexOf(QStringLiteral("см  )")) + 2;
+        QVERIFY(gap > 2);
+        const QFontMetrics metrics = prompt->fontMetrics();
+        const int gapLeft = prompt->x() + metrics.horizontalAdvance(text.left(gap));
+        const int gapRight = prompt->x() + metrics.horizontalAdvance(text.left(gap + 2));
+        const int threeWidth = exponent->fontMetrics().horizontalAdvance(exponent->text());
+        QVERIFY2(exponent->x() >= gapLeft && exponent->x() + threeWidth <= gapRight + 1,
+                 qPrintable(QStringLiteral("the 3 at %1..%2, the gap at %3..%4")
+                                    .arg(exponent->x())
+                                    .arg(exponent->x() + threeWidth)
+                                    .arg(gapLeft)
+                                    .arg(gapRight)));
+        QVERIFY(exponent->width() >= threeWidth);
+        QVERIFY(exponent->y() < prompt->y()); // raised
+    }
+
     void resultFieldsHoldTheirTexts_data()
     {
         QTest::addColumn<IndicatorKey>("key");

@@ -107,11 +107,18 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
     m_datePicker = makeDatePicker(this, name(layout.pickerName), {layout.picker, QSize(169, 21)});
     m_datePicker->setDate(m_initialDate);
 
-    makeStyledLabel(this, QStringLiteral("choicePrompt"), text(m_indicator.choicePrompt),
-                    layout.choicePrompt, TextStyle::Heading);
+    QLabel *prompt
+            = makeStyledLabel(this, QStringLiteral("choicePrompt"), text(m_indicator.choicePrompt),
+                              layout.choicePrompt, TextStyle::Heading);
     if (layout.hasExponent) {
+        // The unit's "3", raised, right after "см" in the blanks the prompt leaves for it: placed
+        // by the prompt's measured text, so that it stands there in whatever font is in use.
+        const QString promptText = prompt->text();
+        const qsizetype unitEnd = promptText.lastIndexOf(QStringLiteral("см")) + 2;
+        const int x
+                = prompt->x() + prompt->fontMetrics().horizontalAdvance(promptText.left(unitEnd));
         QLabel *exponent = makeStyledLabel(this, QStringLiteral("exponent"), QStringLiteral("3"),
-                                           {281, 197}, TextStyle::Exponent);
+                                           {x, layout.choicePrompt.y() - 3}, TextStyle::Exponent);
         exponent->resize(8, 13);
     }
 
