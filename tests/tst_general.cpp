@@ -79,6 +79,24 @@ QList<QRadioButton *> generalOptions(GeneralPage *general)
     return options;
 }
 
+// Presses a button from the keyboard, as a user who tabbed to it does.
+void press(QPushButton *button)
+{
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+// Names the main window's focus widget when the user cannot see it; empty when it is in view.
+QString focusOutOfView(const Program &program)
+{
+    const QWidget *focus = program.main.focusWidget();
+    if (!focus)
+        return QStringLiteral("no focus widget");
+    if (!focus->isVisible() || focus->visibleRegion().isEmpty())
+        return focus->objectName() + QStringLiteral(" has the focus out of view");
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Picks)
@@ -320,6 +338,54 @@ private Q_SLOTS:
             QCOMPARE(page->result().recommendation, before.at(indexOf(key)).recommendation);
             QCOMPARE(page->processButton()->isEnabled(), processBefore.at(indexOf(key)));
             QVERIFY(page->reportButton()->isEnabled());
+        }
+    }
+
+    void focusStaysInView_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page <= 5; ++page)
+            QTest::addRow("page %d", page + 1) << page;
+    }
+
+    // After every command, from the keyboard, the focus is on a control the user can see.
+    void focusStaysInView()
+    {
+        QFETCH(int, page);
+        Program program;
+        program.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.main));
+        showPage(program, page);
+        GeneralPage *general = program.main.generalPage();
+        QPushButton *process, *report, *reset;
+        if (page == 5) {
+            pick(program, {1, 2, 3, 4, 5});
+            process = general->processButton();
+            report = general->reportButton();
+            reset = general->resetButton();
+        } else {
+            AssessmentPage *assessment = program.main.page(kIndicatorKeys[page]);
+            click(assessment->categoryButton(1));
+            process = assessment->processButton();
+            report = assessment->reportButton();
+            reset = assessment->resetButton();
+        }
+        for (QPushButton *command : {process, report, reset, process, reset}) {
+            press(command);
+            if (command == report) {
+                program.report.hide();
+                program.main.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&program.main));
+            }
+            const QString outOfView = focusOutOfView(program);
+            QVERIFY2(outOfView.isEmpty(),
+                     qPrintable(command->text() + QStringLiteral(": ") + outOfView));
+        }
+        // Nor does Tab ever lead out of view: once round every control of the page.
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(program.main.focusWidget(), Qt::Key_Tab);
+            const QString outOfView = focusOutOfView(program);
+            QVERIFY2(outOfView.isEmpty(), qPrintable(outOfView));
         }
     }
 

@@ -169,6 +169,22 @@ void GeneralPage::buildResultsArea()
     m_conclusions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_recommendations = makeList(this, "Memo4", {360, 450, 361, 135});
     m_recommendations->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QPlainTextEdit *list : {m_conclusions, m_recommendations})
+        list->setFocusPolicy(Qt::NoFocus); // out of view until the window grows
+}
+
+// Asks for the window height that shows the results area or hides it below the page. Out of
+// view, its lists are out of the Tab chain too, and the focus leaves them for the date picker.
+void GeneralPage::setResultsInView(bool inView)
+{
+    Q_EMIT outerHeightRequested(inView ? kResultsOuterHeight : kNormalOuterHeight);
+    if (!isBuilt())
+        return;
+    for (QPlainTextEdit *list : {m_conclusions, m_recommendations}) {
+        if (!inView && list->hasFocus())
+            m_datePicker->setFocus(Qt::OtherFocusReason);
+        list->setFocusPolicy(inView ? Qt::StrongFocus : Qt::NoFocus);
+    }
 }
 
 QRadioButton *GeneralPage::option(IndicatorKey key, int position)
@@ -185,7 +201,7 @@ void GeneralPage::shown()
 
 void GeneralPage::hidden()
 {
-    Q_EMIT outerHeightRequested(kNormalOuterHeight);
+    setResultsInView(false);
 }
 
 void GeneralPage::optionPicked(IndicatorKey key, int position)
@@ -199,7 +215,7 @@ void GeneralPage::process()
     m_report->setEnabled(true);
     m_process->setEnabled(false);
     m_reset->setEnabled(true);
-    Q_EMIT outerHeightRequested(kResultsOuterHeight);
+    setResultsInView(true);
     m_resultsLine->show();
     m_conclusions->clear();
     m_recommendations->clear();
@@ -223,7 +239,7 @@ void GeneralPage::reset()
     m_reset->setEnabled(false);
     m_report->setEnabled(false);
     m_process->setEnabled(true);
-    Q_EMIT outerHeightRequested(kNormalOuterHeight);
+    setResultsInView(false);
     m_resultsLine->hide();
     m_conclusions->clear();
     m_recommendations->clear();

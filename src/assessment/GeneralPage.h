@@ -63,6 +63,7 @@ protected:
 private:
     void buildFrames();
     void buildResultsArea();
+    void setResultsInView(bool inView);
 
     Pages m_pages;
     QDate m_initialDate = QDate::currentDate(); // for the picker, until it exists
