@@ -5,9 +5,11 @@
 #include "ReportFile.h"
 #include "TestSupport.h"
 
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +149,48 @@ private Q_SLOTS:
         QCOMPARE(block.size(), 9);
         for (int line : {2, 4, 6, 7})
             QCOMPARE(block.at(line), kSixBlanks);
+    }
+
+    // The bar: a raised outer bevel round a lowered inner one, and two buttons that look like
+    // buttons at rest (with the mouse elsewhere) and never take the focus.
+    void barLooksAsDesigned()
+    {
+        Program program;
+        program.report.showReport();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.report));
+        auto *bar = program.report.findChild<QWidget *>("Panel1");
+        QVERIFY(bar);
+        const QImage image = bar->grab().toImage();
+        const QPalette palette = bar->palette();
+        const int x = 300; // right of the buttons
+        const int bottom = image.height() - 1;
+        const std::pair<QPoint, QColor> edges[] = {
+                {{x, 0}, palette.color(QPalette::Light)},          // outer, raised: light above
+                {{x, bottom}, palette.color(QPalette::Dark)},      // and dark below
+                {{x, 1}, palette.color(QPalette::Dark)},           // inner, lowered: dark above
+                {{x, bottom - 1}, palette.color(QPalette::Light)}, // and light below
+        };
+        for (const auto &[point, colour] : edges) {
+            QVERIFY2(image.pixelColor(point).rgb() == colour.rgb(),
+                     qPrintable(QStringLiteral("at %1, %2: %3, not %4")
+                                        .arg(point.x())
+                                        .arg(point.y())
+                                        .arg(image.pixelColor(point).name(), colour.name())));
+        }
+
+        QCursor::setPos(program.report.mapToGlobal(QPoint(400, 300)));
+        for (const char *name : {"SpeedButton1", "SpeedButton2"}) {
+            auto *button = program.report.findChild<QToolButton *>(name);
+            QVERIFY(!button->autoRaise());
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            // At rest its edge is drawn: the button's left column is not the bar's background.
+            const QImage drawn = button->grab().toImage();
+            const QColor background = palette.color(QPalette::Window);
+            int edgeDots = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                edgeDots += drawn.pixelColor(0, y).rgb() != background.rgb();
+            QVERIFY2(edgeDots > drawn.height() / 2, name);
+        }
     }
 
     void closingKeepsTheReport()

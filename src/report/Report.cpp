@@ -9,7 +9,9 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QPainter>
 #include <QToolButton>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -20,10 +22,26 @@ QToolButton *makeSpeedButton(QWidget *parent, const QString &name, const QString
     button->setObjectName(name);
     button->setText(caption);
     button->setGeometry(geometry);
-    button->setAutoRaise(true);
+    // A push button that looks like one at rest, and never takes the keyboard focus.
+    button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
+
+// The bar under the title: a raised outer bevel with a lowered one inside it.
+class BarPanel final : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), /*sunken=*/false, 1);
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), /*sunken=*/true, 1);
+    }
+};
 
 } // namespace
 
@@ -43,9 +61,8 @@ TForm3::TForm3(QWidget *parent)
 
 void TForm3::build()
 {
-    Panel1 = new QFrame(this);
+    Panel1 = new BarPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, 0, 448, 29);
     SpeedButton1 = makeSpeedButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Печать"),
                                    {0, 2, 110, 25});
