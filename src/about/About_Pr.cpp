@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -67,6 +68,14 @@ void TForm2::build()
     BitBtn1->setDefault(true);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: the window manager reads the transient parent then.
+    if (QWindow *window = windowHandle(); window && m_mainWindow)
+        window->setTransientParent(m_mainWindow->windowHandle());
+    LazyWidget::showEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

@@ -7,6 +7,8 @@ class QPushButton;
 
 // The About window. While it is shown the main window is disabled, so it behaves as a modal
 // dialog without running a modal loop of its own. Its controls are made when it is first shown.
+// It is no child widget of the main window (a disabled parent would disable it too), but its
+// window is transient for the main window's, so that the window manager keeps it above.
 class TForm2 final : public LazyWidget
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ public:
 
 protected:
     void build() override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

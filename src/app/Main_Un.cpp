@@ -8,6 +8,7 @@
 #include "TextStyle.h"
 #include "Widgets.h"
 
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QIcon>
@@ -207,16 +208,59 @@ void TForm1::showEvent(QShowEvent *event)
     // Centred explicitly the first time: not every window manager places a new window so.
     if (!m_centred) {
         m_centred = true;
-        if (const QScreen *screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen();
     }
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A window manager frames the window before it first shows it, after the centring above:
+    // at the first paint the frame is known, and the framed window is centred.
+    if (event->type() == QEvent::Paint && m_centred && !m_frameCentred) {
+        m_frameCentred = true;
+        if (frameGeometry().size() != size())
+            QMetaObject::invokeMethod(this, &TForm1::centreOnScreen, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A click on the main window while About disables it brings About to the front.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && aboutIsShown())
+        bringAboutToFront();
+}
+
+bool TForm1::aboutIsShown() const
+{
+    return m_about && m_about->isVisible() && !isEnabled();
+}
+
+void TForm1::bringAboutToFront()
+{
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // While About is shown the disabled main window refuses to close (a close box, the task
+    // bar): About comes to the front instead.
+    if (aboutIsShown()) {
+        event->ignore();
+        bringAboutToFront();
+        return;
+    }
     // Closing the main window ends the program and takes the other windows with it.
     QMainWindow::closeEvent(event);
     for (QWidget *companion : {static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_report)}) {
@@ -235,8 +279,7 @@ void TForm1::N6Click()
     if (!m_about)
         return;
     m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    bringAboutToFront();
     setEnabled(false);
 }
 

@@ -47,9 +47,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void centreOnScreen();
+    bool aboutIsShown() const;
+    void bringAboutToFront();
     void FormCreate();
     void N4Click();
     void N6Click();
@@ -121,7 +126,8 @@ private:
     TForm2 *m_about = nullptr;
     TForm3 *m_report = nullptr;
     int m_shownPage = 0;
-    bool m_centred = false;
+    bool m_centred = false;      // centred once, when first shown
+    bool m_frameCentred = false; // and again with the window manager's frame, at the first paint
 
     QMenuBar *MainMenu1 = nullptr;
     QAction *N4 = nullptr;

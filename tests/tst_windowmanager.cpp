@@ -1,0 +1,193 @@
+// The windows under a real window manager (Openbox on a private X server, see wm-session.sh):
+// what it stacks above what, which window it activates, where it puts the frame, and what a
+// close request does. Read back from the X server with the X tools, not from Qt's own view.
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromLatin1(process.readAllStandardOutput());
+}
+
+QString hex(WId id)
+{
+    return QStringLiteral("0x%1").arg(id, 0, 16);
+}
+
+// The window ids an xprop line names ("... window id # 0x400007, 0x600003").
+QList<WId> windowIds(const QString &xprop)
+{
+    QList<WId> ids;
+    static const QRegularExpression number(QStringLiteral("0x[0-9a-f]+"));
+    const qsizetype hash = xprop.indexOf('#');
+    for (const auto &match : number.globalMatch(xprop.mid(hash < 0 ? 0 : hash)))
+        ids.append(match.captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+QList<WId> stacking() // bottom to top
+{
+    return windowIds(run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
+}
+
+WId activeWindow()
+{
+    return windowIds(run("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).value(0);
+}
+
+WId transientFor(WId window)
+{
+    return windowIds(run("xprop", {"-id", hex(window), "WM_TRANSIENT_FOR"})).value(0);
+}
+
+bool isAbove(WId upper, WId lower)
+{
+    const QList<WId> order = stacking();
+    return order.contains(upper) && order.contains(lower)
+            && order.indexOf(upper) > order.indexOf(lower);
+}
+
+// The window with the frame the window manager put round it: the client's place on the screen
+// (xwininfo) grown by the frame's extents (_NET_FRAME_EXTENTS: left, right, top, bottom).
+QRect framedGeometry(WId window)
+{
+    const QString info = run("xwininfo", {"-id", hex(window)});
+    const auto field = [&info](const char *name) {
+        const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                       field("Width"), field("Height"));
+    const QString extents = run("xprop", {"-id", hex(window), "_NET_FRAME_EXTENTS"});
+    const QStringList values = extents.section('=', 1).split(',');
+    if (values.size() != 4)
+        return {};
+    return client.adjusted(-values.at(0).trimmed().toInt(), -values.at(2).trimmed().toInt(),
+                           values.at(1).trimmed().toInt(), values.at(3).trimmed().toInt());
+}
+
+void clickAt(QPoint global)
+{
+    run("xdotool",
+        {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click",
+         "1"});
+}
+
+// Shows About from the menu, as the user does, and waits until the window manager shows it.
+void showAbout(Program &program)
+{
+    program.control<QAction>("N6")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.about));
+    QTRY_COMPARE(activeWindow(), program.about.winId());
+}
+
+class CloseCounter final : public QObject
+{
+public:
+    int requests = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        requests += event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+} // namespace
+
+class WindowManagerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("this test needs an X server with a window manager (wm-session.sh)");
+    }
+
+    void aboutCannotBeBuried()
+    {
+        Program program;
+        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        showAbout(program);
+        QCOMPARE(hex(transientFor(program.about.winId())), hex(program.main.winId()));
+        QVERIFY(isAbove(program.about.winId(), program.main.winId()));
+        QVERIFY(program.about.isEnabled());
+
+        // A click on the dead main window, away from About, brings About to the front.
+        const QPoint onMain = program.main.mapToGlobal(QPoint(20, program.main.height() - 20));
+        QVERIFY(!program.about.frameGeometry().contains(onMain));
+        clickAt(onMain);
+        QTRY_VERIFY(isAbove(program.about.winId(), program.main.winId()));
+        QTRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
+        QVERIFY(!program.main.isEnabled());
+
+        // About itself answers the mouse.
+        auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
+        clickAt(ok->mapToGlobal(ok->rect().center()));
+        QTRY_VERIFY(!program.about.isVisible());
+        QVERIFY(program.main.isEnabled());
+    }
+
+    // A close request to the disabled main window (the window manager's close box, the task
+    // bar) does not end the program while About is shown: About comes to the front instead.
+    void closeRequestWhileAboutIsShown()
+    {
+        Program program;
+        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        showAbout(program);
+        CloseCounter counter;
+        program.main.installEventFilter(&counter);
+        run("wmctrl", {"-i", "-c", hex(program.main.winId())});
+        QTRY_COMPARE(counter.requests, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(program.main.isVisible());
+        QVERIFY(program.about.isVisible());
+        QTRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
+        QVERIFY(isAbove(program.about.winId(), program.main.winId()));
+
+        // Once About is closed, the same request ends the program's windows.
+        program.about.close();
+        QVERIFY(program.main.isEnabled());
+        run("wmctrl", {"-i", "-c", hex(program.main.winId())});
+        QTRY_VERIFY(!program.main.isVisible());
+    }
+
+    // The main window is centred on the screen with its frame, not without it.
+    void centredWithItsFrame()
+    {
+        Program program;
+        QRect framed;
+        QTRY_VERIFY((framed = framedGeometry(program.main.winId())).height()
+                    > program.main.height());
+        const QRect screen = program.main.screen()->availableGeometry();
+        // The window manager's own placement may settle after the program's move.
+        QTRY_VERIFY2(qAbs((framed = framedGeometry(program.main.winId())).center().y()
+                          - screen.center().y())
+                                     <= 1
+                             && qAbs(framed.center().x() - screen.center().x()) <= 1,
+                     qPrintable(QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
+                                        .arg(framed.x())
+                                        .arg(framed.y())
+                                        .arg(framed.width())
+                                        .arg(framed.height())
+                                        .arg(screen.width())
+                                        .arg(screen.height())));
+    }
+};
+
+LESOMER_TEST_MAIN(WindowManagerTest)
+#include "tst_windowmanager.moc"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server (Xvfb) managed by Openbox, as the program meets a real
+# desktop: window frames, stacking, activation and close requests. Exits 77 (skipped) saying why
+# when the server or the window manager cannot be had. Usage: wm-session.sh COMMAND [ARGUMENT...]
+set -uo pipefail
+for tool in Xvfb openbox xprop xdotool wmctrl xwininfo; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+dir=$(mktemp -d)
+cleanup() {
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    [ -n "${server:-}" ] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+# The server picks a free display and writes its number when it is ready.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -ac >"$dir/display" 2>"$dir/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$dir/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$dir/display" ] || { echo "skipped: Xvfb did not start"; cat "$dir/xvfb.log"; exit 77; }
+export DISPLAY=":$(head -n1 "$dir/display")"
+
+HOME=$dir openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+wm=$!
+# Openbox is managing once it names itself on the root window.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
+    echo "skipped: Openbox did not start"
+    cat "$dir/openbox.log"
+    exit 77
+fi
+
+QT_QPA_PLATFORM=xcb "$@"
