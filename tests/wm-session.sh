@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb) managed by Openbox, as the program meets a real
-# desktop: window frames, stacking, activation and close requests. Exits 77 (skipped) saying why
+# Runs a command on a private X server (Xvfb) managed by Openbox, with a session bus of its own,
+# as the program meets a real desktop: window frames, stacking, activation and close requests. Exits 77 (skipped) saying why
 # when the server or the window manager cannot be had. Usage: wm-session.sh COMMAND [ARGUMENT...]
 set -uo pipefail
-for tool in Xvfb openbox xprop xdotool wmctrl xwininfo; do
+for tool in Xvfb openbox xprop xdotool wmctrl xwininfo dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 dir=$(mktemp -d)
@@ -39,4 +39,6 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
     exit 77
 fi
 
-QT_QPA_PLATFORM=xcb "$@"
+# A session bus of its own, as a desktop session has (without one, D-Bus would try to start one
+# through the X server).
+QT_QPA_PLATFORM=xcb dbus-run-session -- "$@"
