@@ -2,12 +2,16 @@
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
 #include "TestSupport.h"
+#include "Widgets.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -389,6 +393,111 @@ private Q_SLOTS:
         page->processButton()->setFocus();
         QTest::keyClick(page->processButton(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentIndex(), 1);
+    }
+
+    // What a screen reader announces for each control: the date pickers and the methodology by
+    // their headings, the General page's lists by theirs.
+    void controlsAreNamedByTheirPurpose()
+    {
+        Program program;
+        const auto nameOf = [](QWidget *widget) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+        };
+        const QString datePrompt = QStringLiteral("Укажите дату проведения исследования:");
+        for (IndicatorKey key : kIndicatorKeys) {
+            AssessmentPage *page = program.main.page(key);
+            QCOMPARE(nameOf(page->datePicker()), datePrompt);
+            QWidget *methodology = page->findChild<ParagraphLabel *>();
+            if (!methodology)
+                methodology = page->findChild<QPlainTextEdit *>();
+            QVERIFY(methodology);
+            QCOMPARE(nameOf(methodology), QStringLiteral("Методика оценки:"));
+        }
+        GeneralPage *general = program.main.generalPage();
+        QCOMPARE(nameOf(general->datePicker()), datePrompt);
+        QCOMPARE(nameOf(general->conclusionsList()), QStringLiteral("Выводы"));
+        QCOMPARE(nameOf(general->recommendationsList()), QStringLiteral("Рекомендации"));
+        for (QGroupBox *frame : general->findChildren<QGroupBox *>())
+            QCOMPARE(nameOf(frame), frame->title());
+    }
+
+    // Tab enters and leaves a date picker in one step; the arrow keys move between its day,
+    // month and year and change them.
+    void datePickerIsOneTabStop()
+    {
+        Program program;
+        program.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.main));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        QDateEdit *picker = page->datePicker();
+        picker->setDate(QDate(2026, 9, 13));
+        picker->setFocus(Qt::TabFocusReason);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::DaySection);
+        QTest::keyClick(picker, Qt::Key_Right);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClick(picker, Qt::Key_Up);
+        QCOMPARE(picker->date(), QDate(2026, 10, 13));
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Right); // the year is the last field
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::YearSection);
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(picker->date(), QDate(2025, 10, 13));
+        QTest::keyClick(picker, Qt::Key_Left);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        QTest::keyClick(page->categoryButton(1), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), picker);
+    }
+
+    void resultIsSpokenAfterProcess_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page <= 5; ++page)
+            QTest::addRow("page %d", page + 1) << page;
+    }
+
+    // Process moves the focus on (Process is disabled then); the command that takes it, and the
+    // next one, carry the shown result for a screen reader. Reset takes it away again.
+    void resultIsSpokenAfterProcess()
+    {
+        QFETCH(int, page);
+        Program program;
+        program.main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.main));
+        showPage(program, page);
+        QPushButton *process, *report, *reset;
+        QString conclusion, recommendation;
+        if (page == 5) {
+            GeneralPage *general = program.main.generalPage();
+            click(general->option(IndicatorKey::SoilDensity, 2));
+            process = general->processButton();
+            report = general->reportButton();
+            reset = general->resetButton();
+        } else {
+            AssessmentPage *assessment = program.main.page(kIndicatorKeys[page]);
+            click(assessment->categoryButton(2));
+            process = assessment->processButton();
+            report = assessment->reportButton();
+            reset = assessment->resetButton();
+        }
+        const Category &shown
+                = Catalogue::indicator(kIndicatorKeys[page == 5 ? 1 : page]).category(2);
+        process->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(process, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), report);
+        for (QPushButton *command : {report, reset}) {
+            const QString description = command->accessibleDescription();
+            QVERIFY2(description.contains(shown.conclusion.toString().trimmed())
+                             && description.contains(shown.recommendation.toString().trimmed()),
+                     qPrintable(description));
+        }
+        QTest::keyClick(report, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), reset);
+        QTest::keyClick(reset, Qt::Key_Space);
+        QCOMPARE(report->accessibleDescription(), QString());
+        QCOMPARE(reset->accessibleDescription(), QString());
     }
 
     void keyboardOrder_data()

@@ -1,10 +1,13 @@
 // Report composition, the report window and saving.
 #include "AssessmentPage.h"
+#include "ErrorBox.h"
 #include "GeneralPage.h"
+#include "Printing.h"
 #include "ReportComposer.h"
 #include "ReportFile.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,8 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include <sched.h>
@@ -191,6 +196,54 @@ private Q_SLOTS:
                 edgeDots += drawn.pixelColor(0, y).rgb() != background.rgb();
             QVERIFY2(edgeDots > drawn.height() / 2, name);
         }
+    }
+
+    // A keyboard user reads the report line by line with a caret, prints with Ctrl+P, saves with
+    // Ctrl+S and hides the window with Escape; the buttons name their keys and take no focus.
+    void keyboardUse()
+    {
+        RecordingDialogs dialogs;
+        Program program;
+        processPage(program, IndicatorKey::CampDensity, 1);
+        click(program.main.page(IndicatorKey::CampDensity)->reportButton());
+        QVERIFY(QTest::qWaitForWindowActive(&program.report));
+        auto *text = program.report.findChild<QPlainTextEdit *>("Memo1");
+        QCOMPARE(QApplication::focusWidget(), text);
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->textCursor().blockNumber(), 0); // reading starts at the top
+        for (int line = 1; line <= 3; ++line)
+            QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(text->textCursor().blockNumber(), 3);
+        QCOMPARE(text->textCursor().block().text(), QStringLiteral("ПЛОТНОСТЬ СТОЯНОК ТУРИСТОВ"));
+
+        const std::pair<const char *, QKeySequence::StandardKey> buttons[]
+                = {{"SpeedButton1", QKeySequence::Print}, {"SpeedButton2", QKeySequence::Save}};
+        for (auto [name, key] : buttons) {
+            auto *button = program.report.findChild<QToolButton *>(name);
+            const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
+            QVERIFY(!keyName.isEmpty());
+            QVERIFY2(button->toolTip().contains(keyName), qPrintable(button->toolTip()));
+            QCOMPARE(button->accessibleDescription(), keyName);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+
+        // Ctrl+S opens the save dialog (cancelled here); Ctrl+P prints (the recording printer).
+        QTest::keySequence(text, QKeySequence::Save);
+        QTRY_COMPARE(dialogs.saveRequests.size(), 1);
+        int printJobs = 0;
+        setPrintJobFactory([&]() -> std::unique_ptr<PrintJob> {
+            ++printJobs;
+            throw Failure(QStringLiteral("no printer here"));
+        });
+        const auto restore = qScopeGuard([] { setPrintJobFactory({}); });
+        QTest::keySequence(text, QKeySequence::Print);
+        QTRY_COMPARE(printJobs, 1);
+        QCOMPARE(dialogs.boxes.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), text);
+
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!program.report.isVisible());
+        QCOMPARE(program.report.reportLines().size(), 13); // hidden, the report stays
     }
 
     void closingKeepsTheReport()

@@ -86,14 +86,18 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
                               QStringLiteral("Методика оценки:"), {8, 16}, TextStyle::Heading);
     heading->resize(241, 17);
 
+    // A screen reader announces the methodology by its heading, then its text.
     if (m_indicator.methodologyForm == MethodologyForm::Paragraph) {
         auto *label = new ParagraphLabel(text(m_indicator.methodology[0]), this);
         label->setObjectName(name(layout.methodologyName));
         applyTextStyle(label, TextStyle::Body);
         label->setGeometry(layout.methodology);
+        label->setAccessibleName(heading->text());
+        label->setAccessibleDescription(label->text());
     } else {
         QPlainTextEdit *memo
                 = makeWhiteMemo(this, name(layout.methodologyName), layout.methodology);
+        memo->setAccessibleName(heading->text());
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QStringList lines;
         for (QStringView line : m_indicator.methodology)
@@ -101,10 +105,11 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
         memo->setPlainText(lines.join(QLatin1Char('\n')));
     }
 
-    makeStyledLabel(this, QStringLiteral("datePrompt"),
-                    QStringLiteral("Укажите дату проведения исследования:"), layout.datePrompt,
-                    TextStyle::Heading);
-    m_datePicker = makeDatePicker(this, name(layout.pickerName), {layout.picker, QSize(169, 21)});
+    QLabel *datePrompt = makeStyledLabel(this, QStringLiteral("datePrompt"),
+                                         QStringLiteral("Укажите дату проведения исследования:"),
+                                         layout.datePrompt, TextStyle::Heading);
+    m_datePicker = makeDatePicker(this, name(layout.pickerName), {layout.picker, QSize(169, 21)},
+                                  datePrompt);
     m_datePicker->setDate(m_initialDate);
 
     QLabel *prompt
@@ -240,7 +245,8 @@ void AssessmentPage::process()
         setResultText(m_conclusion, text(category.conclusion));
         setResultText(m_recommendation, text(category.recommendation));
     }
-    m_process->setEnabled(false);
+    describeResult();
+    m_process->setEnabled(false); // the focus moves on, to a command that now speaks the result
 }
 
 void AssessmentPage::reset()
@@ -258,6 +264,24 @@ void AssessmentPage::reset()
     m_valueField->clear();
     setResultText(m_conclusion, QString());
     setResultText(m_recommendation, QString());
+    describeResult();
+}
+
+// The shown result, for a screen reader: Report and Reset, the commands the focus goes to after
+// Process, carry it as their description, so it is spoken as they take the focus.
+void AssessmentPage::describeResult()
+{
+    QString spoken;
+    if (!m_conclusion->text().isEmpty()) {
+        spoken = QStringLiteral("Вывод: ") + m_conclusion->text();
+        if (!m_recommendation->text().isEmpty()) {
+            spoken += m_indicator.hasRecommendationCaption ? QStringLiteral(". Рекомендации: ")
+                                                           : QStringLiteral(". ");
+            spoken += m_recommendation->text();
+        }
+    }
+    for (QPushButton *command : {m_report, m_reset})
+        command->setAccessibleDescription(spoken);
 }
 
 void AssessmentPage::setResultText(QLabel *label, const QString &text)

@@ -76,6 +76,7 @@ private:
     void buildButtons(const AssessmentLayout &layout);
     void setResultText(QLabel *label, const QString &text);
     QString optionTextOf(int position) const;
+    void describeResult();
 
     const Indicator &m_indicator;
     const AssessmentLayout &m_layout;

@@ -114,7 +114,8 @@ void GeneralPage::build()
                                QStringLiteral("Укажите дату проведения исследования:"), {136, 9});
     applyTextStyle(prompt, TextStyle::Heading);
     prompt->resize(394 - 136, prompt->fontMetrics().height() + 1); // up to the date picker
-    m_datePicker = makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21});
+    m_datePicker
+            = makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21}, prompt);
     m_datePicker->setDate(m_initialDate);
     makeBevel(this, QStringLiteral("Bevel11"), {8, 33, 713, 2});
 
@@ -166,8 +167,10 @@ void GeneralPage::buildResultsArea()
     }
     makeBevel(this, QStringLiteral("Bevel13"), {339, 434, 7, 169});
     m_conclusions = makeList(this, "Memo3", {16, 450, 313, 135});
+    m_conclusions->setAccessibleName(QStringLiteral("Выводы"));
     m_conclusions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_recommendations = makeList(this, "Memo4", {360, 450, 361, 135});
+    m_recommendations->setAccessibleName(QStringLiteral("Рекомендации"));
     m_recommendations->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QPlainTextEdit *list : {m_conclusions, m_recommendations})
         list->setFocusPolicy(Qt::NoFocus); // out of view until the window grows
@@ -213,7 +216,6 @@ void GeneralPage::process()
 {
     ensureBuilt();
     m_report->setEnabled(true);
-    m_process->setEnabled(false);
     m_reset->setEnabled(true);
     setResultsInView(true);
     m_resultsLine->show();
@@ -230,6 +232,28 @@ void GeneralPage::process()
     }
     m_conclusions->setPlainText(conclusions.join(QLatin1Char('\n')));
     m_recommendations->setPlainText(recommendations.join(QLatin1Char('\n')));
+    describeResults(conclusions, recommendations);
+    // Last, so that the command the focus moves to already speaks the results.
+    m_process->setEnabled(false);
+}
+
+// The two lists, for a screen reader: Report and Reset, the commands the focus goes to after
+// Process, carry them as their description, so they are spoken as they take the focus.
+void GeneralPage::describeResults(const QStringList &conclusions,
+                                  const QStringList &recommendations)
+{
+    const auto spokenList = [](const QStringList &lines) {
+        QStringList shown = lines;
+        shown.removeAll(QString());
+        return shown.join(QStringLiteral("; "));
+    };
+    QString spoken;
+    if (!spokenList(conclusions).isEmpty()) {
+        spoken = QStringLiteral("Выводы: ") + spokenList(conclusions)
+                + QStringLiteral(". Рекомендации: ") + spokenList(recommendations);
+    }
+    for (QPushButton *command : {m_report, m_reset})
+        command->setAccessibleDescription(spoken);
 }
 
 void GeneralPage::reset()
@@ -243,6 +267,7 @@ void GeneralPage::reset()
     m_resultsLine->hide();
     m_conclusions->clear();
     m_recommendations->clear();
+    describeResults({}, {});
     // The numbered range RadioButton16 ... RadioButton40 also holds the tree-stand page's own
     // buttons (31 ... 35), so that page loses its chosen category as well; no other page does.
     for (int number = 16; number <= 40; ++number) {

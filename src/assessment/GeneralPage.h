@@ -64,6 +64,7 @@ private:
     void buildFrames();
     void buildResultsArea();
     void setResultsInView(bool inView);
+    void describeResults(const QStringList &conclusions, const QStringList &recommendations);
 
     Pages m_pages;
     QDate m_initialDate = QDate::currentDate(); // for the picker, until it exists

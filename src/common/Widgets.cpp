@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -113,14 +114,37 @@ QString longDateWithoutWeekday(const QLocale &locale)
 
 } // namespace
 
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry)
+bool DatePicker::focusNextPrevChild(bool next)
 {
-    auto *picker = new QDateEdit(parent);
+    // Past the sections: Qt's date field would step through them first.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *event)
+{
+    // Left and Right go from field to field, selecting it, rather than from character to
+    // character (the windows are laid out left to right in every locale).
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        && event->modifiers() == Qt::NoModifier) {
+        const int step = event->key() == Qt::Key_Right ? 1 : -1;
+        setCurrentSectionIndex(qBound(0, currentSectionIndex() + step, sectionCount() - 1));
+        setSelectedSection(currentSection());
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry,
+                          QLabel *prompt)
+{
+    auto *picker = new DatePicker(parent);
     picker->setObjectName(name);
     picker->setGeometry(geometry);
     picker->setCalendarPopup(true);
     picker->setLocale(QLocale());
     picker->setDisplayFormat(longDateWithoutWeekday(QLocale()));
+    picker->setAccessibleName(prompt->text());
+    prompt->setBuddy(picker);
     return picker;
 }
 

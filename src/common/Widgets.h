@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRect>
 
 class QFrame;
 class QPlainTextEdit;
-class QDateEdit;
+
+// A date field that is one stop of the Tab chain, as a date field is on the desktop: Tab enters
+// and leaves it, the arrow keys move between its day, month and year and change them.
+class DatePicker final : public QDateEdit
+{
+    Q_OBJECT
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
 
 // A radio button whose caption wraps at word boundaries inside its fixed width. The text stays
 // the button's own text, so it is also what a screen reader announces.
@@ -39,7 +52,9 @@ protected:
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint pos);
 QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry);
 QFrame *makeBevel(QWidget *parent, const QString &name, const QRect &geometry);
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry);
+// The picker is announced by its prompt, and the prompt names it as its label.
+QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry,
+                          QLabel *prompt);
 QPlainTextEdit *makeWhiteMemo(QWidget *parent, const QString &name, const QRect &geometry);
 
 // A word-wrapped label keeps its width and grows downward with its text.

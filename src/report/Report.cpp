@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolButton>
 #include <qdrawutil.h>
 
@@ -76,6 +77,21 @@ void TForm3::build()
     Memo1->setUndoRedoEnabled(false); // nobody edits a report: no history to keep
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Read-only, but with a caret the arrow keys move, for a screen reader to follow line by line.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Memo1->setAccessibleName(QStringLiteral("Отчет"));
+
+    // The buttons take no focus; their keys reach them from anywhere in the window.
+    const std::pair<QToolButton *, QKeySequence::StandardKey> keys[]
+            = {{SpeedButton1, QKeySequence::Print}, {SpeedButton2, QKeySequence::Save}};
+    for (auto [button, key] : keys) {
+        button->setShortcut(key);
+        const QString keyName = button->shortcut().toString(QKeySequence::NativeText);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keyName));
+        button->setAccessibleDescription(keyName);
+    }
+    auto *hide = new QShortcut(QKeySequence::Cancel, this);
+    connect(hide, &QShortcut::activated, this, &QWidget::close);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm3::SpeedButton2Click);
@@ -101,6 +117,9 @@ void TForm3::appendLines(const QStringList &lines)
 
 void TForm3::showReport()
 {
+    // Reading starts at the report's first line, where the caret stands.
+    ensureBuilt();
+    Memo1->moveCursor(QTextCursor::Start);
     show();
     raise();
     activateWindow();
