@@ -15,6 +15,13 @@ done
     exit 77
 }
 
+# Orca runs once per user: a screen reader already in use is never replaced for a test.
+for _ in $(seq 50); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.1; done
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "skipped: Orca is already running for this user"
+    exit 77
+fi
+
 dir=$(mktemp -d)
 cleanup() {
     for pid in ${app:-} ${reader:-}; do
@@ -54,7 +61,10 @@ reader=$!
 spoken() { grep -a "SPEECH OUTPUT" "$log" 2>/dev/null | sed -E "s/.*SPEECH OUTPUT: '(.*)' ?[{ ].*/\1/"; }
 heard=0     # how many lines Orca had spoken before the last key
 last="start"
+# A key as a user presses it: after Orca has had a moment to present what the last one did (a
+# key sent at once would race Orca's own event queue, which no listener does).
 press() {
+    sleep 0.5
     heard=$(spoken | wc -l)
     last=$1
     xdotool key --clearmodifiers "$1"
