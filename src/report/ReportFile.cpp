@@ -1,45 +1,12 @@
 #include "ReportFile.h"
 
+#include "CodePage.h"
 #include "ErrorBox.h"
 
 #include <QDir>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 namespace {
-
-constexpr const char *kCodePage = "windows-1251";
-
-QStringEncoder makeEncoder()
-{
-    QStringEncoder encoder(kCodePage);
-    if (!encoder.isValid())
-        throw Failure(
-                QStringLiteral("Кодировка Windows-1251 недоступна: отчет не может быть сохранен"));
-    return encoder;
-}
-
-// The converter does not always flag a character it cannot represent (it writes a substitute),
-// so every character is checked by a round trip.
-bool survivesRoundTrip(QStringView text)
-{
-    QStringEncoder encoder = makeEncoder();
-    const QByteArray bytes = encoder.encode(text);
-    QStringDecoder decoder(kCodePage);
-    const QString back = decoder.decode(bytes);
-    return !encoder.hasError() && !decoder.hasError() && back == text;
-}
-
-QString firstUnencodable(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        if (!survivesRoundTrip(QStringView(text).mid(i, length)))
-            return text.mid(i, length);
-        i += length;
-    }
-    return {};
-}
 
 Failure createError(const QString &path, const QString &reason)
 {
@@ -51,16 +18,11 @@ Failure createError(const QString &path, const QString &reason)
 
 EncodedReport encodeReport(const QStringList &lines)
 {
-    QStringEncoder encoder = makeEncoder();
     const QString text = lines.isEmpty()
             ? QString()
             : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    EncodedReport encoded;
-    encoded.bytes = encoder.encode(text);
-    QStringDecoder decoder(kCodePage);
-    if (encoder.hasError() || QString(decoder.decode(encoded.bytes)) != text)
-        encoded.unencodable = firstUnencodable(text);
-    return encoded;
+    CodePageText converted = toWindows1251(text);
+    return {std::move(converted.bytes), std::move(converted.unencodable)};
 }
 
 void saveReport(const QString &path, const QStringList &lines)
