@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the Windows (x86-64) program on this Debian machine: installs what is missing, builds
+# Qt's qtbase for MinGW-w64 from Debian's own source package (the host Qt's version, which
+# serves as QT_HOST_PATH), and builds the program with cmake/mingw-w64-x86_64.cmake into
+# build-windows/. The Qt build is cached outside the clone, keyed by its version and options,
+# and reused. Nothing of the machine's own configuration changes beyond the packages installed.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_missing_packages g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils \
+    qt6-base-dev qt6-base-dev-tools
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+
+# qtbase for the program: Core, Gui, Widgets, PrintSupport and Test; shared, release; no
+# OpenGL, D-Bus, network, SQL, XML, concurrent or Vulkan. Direct2D stays (leaving it out breaks
+# the link of the platform plugin); the tablet support needs headers Debian's source lacks.
+qt_options=(
+    -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_doubleconversion=OFF
+)
+qt_package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_key=$( (echo "$qt_package_version"; printf '%s\n' "${qt_options[@]}"; cat "$toolchain") \
+    | sha256sum | cut -c1-12)
+cache=${LESOMER_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lesomer-windows}
+qt=$cache/qt-${qt_package_version%%+*}-$qt_key
+
+build_windows_qt() {
+    local work=$cache/work-$qt_key
+    rm -rf "$work"
+    mkdir -p "$work/lists/partial"
+    echo "Windows Qt: fetching the source of qt6-base $qt_package_version from Debian"
+    # A source list of our own: the machine's apt configuration is left as it is.
+    local codename
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    echo "deb-src http://deb.debian.org/debian $codename main" >"$work/sources.list"
+    local apt_options=(-o "Dir::Etc::SourceList=$work/sources.list" -o "Dir::Etc::SourceParts=-"
+                       -o "Dir::State::Lists=$work/lists")
+    apt-get "${apt_options[@]}" update -qq
+    (cd "$work" && apt-get "${apt_options[@]}" source --download-only -qq \
+        "qt6-base=$qt_package_version")
+    (cd "$work" && dpkg-source -x --no-check ./*.dsc source >/dev/null)
+    echo "Windows Qt: configuring (about a minute)"
+    cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}" >"$work/configure.log" 2>&1 \
+        || { tail -n 40 "$work/configure.log"; exit 1; }
+    echo "Windows Qt: building (some minutes; about 55 CPU-minutes)"
+    # Ninja's progress, one line every hundred steps.
+    cmake --build "$work/build" --parallel "$(nproc)" \
+        | awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, p, /[\[\/\]]/); if (p[2] % 100 == 0) { print "  " $1; fflush() } }
+               /FAILED:|error:/ { print; fflush() }'
+    [ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+    cmake --install "$work/build" >/dev/null
+    touch "$qt/.complete"
+    rm -rf "$work"
+}
+
+if [ -f "$qt/.complete" ]; then
+    echo "Windows Qt: reusing $qt"
+else
+    build_windows_qt
+fi
+
+build=${LESOMER_WINDOWS_BUILD_DIR:-$root/build-windows}
+echo "The program for Windows, into $build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DLESOMER_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
+    -DLESOMER_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+# The program folder, and the program run under Wine on a virtual X server: it shows its pages
+# (the screenshot tool drives it through them), in Russian, with a Russian glibc locale made in
+# a private folder and a Wine prefix of its own.
+install_missing_packages wine wine64 xvfb xauth locales
+cmake --install "$build" --prefix "$build/program" >/dev/null
+cp "$build/lesomer_screenshots.exe" "$build/program/"
+locales=$build/locales
+mkdir -p "$locales"
+[ -d "$locales/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+wine_environment=(WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+                  LOCPATH="$locales" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8)
+pictures=$build/screenshots
+rm -rf "$pictures"
+mkdir -p "$pictures"
+echo "Under Wine: the program's pages, into $pictures"
+env "${wine_environment[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+    wine "$1" "$(winepath -w "$2")"' _ "$build/program/lesomer_screenshots.exe" "$pictures"
+for page in page1 page2 page3 page4 page5 general general-results report about; do
+    [ -s "$pictures/$page.png" ] || { echo "the Windows program did not show $page"; exit 1; }
+done
+echo "The Windows program runs under Wine: $build/program"
