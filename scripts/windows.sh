@@ -95,3 +95,25 @@ for page in page1 page2 page3 page4 page5 general general-results report about; 
     [ -s "$pictures/$page.png" ] || { echo "the Windows program did not show $page"; exit 1; }
 done
 echo "The Windows program runs under Wine: $build/program"
+
+# The installer, installed and uninstalled silently under Wine.
+(cd "$build" && cpack -G NSIS >/dev/null)
+installer=$build/lesomer-$(sed -n 's/^project(lesomer VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64.exe
+[ -f "$installer" ] || { echo "cpack made no $installer"; exit 1; }
+echo "The installer: $installer ($(du -h "$installer" | cut -f1))"
+env "${wine_environment[@]}" xvfb-run -a bash -c '
+    set -e
+    folder="$WINEPREFIX/drive_c/Program Files/Lesomer"
+    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Лесомер"
+    wine "$1" /S && wineserver -w
+    [ -f "$folder/lesomer.exe" ] && [ -f "$folder/Qt6Core.dll" ] \
+        && [ -f "$folder/plugins/platforms/qwindows.dll" ] \
+        && [ -f "$folder/translations/qtbase_ru.qm" ] || { echo "the install is incomplete"; exit 1; }
+    [ -d "$menu" ] || { echo "no Start-menu entry"; exit 1; }
+    wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lesomer" \
+        | grep -q "DisplayIcon.*lesomer.exe" || { echo "no entry among the installed programs"; exit 1; }
+    wine "C:\\Program Files\\Lesomer\\Uninstall.exe" /S && wineserver -w
+    for _ in $(seq 50); do [ -e "$folder/lesomer.exe" ] || break; sleep 0.2; done
+    [ ! -e "$folder/lesomer.exe" ] || { echo "the uninstaller left the program"; exit 1; }' \
+    _ "$installer"
+echo "The installer installs and uninstalls silently under Wine"
