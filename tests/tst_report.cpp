@@ -22,9 +22,11 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#ifdef Q_OS_LINUX
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -442,6 +444,9 @@ private Q_SLOTS:
 
     void fullDiskKeepsTheOldFile()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("a full disk is simulated with a tiny tmpfs in a private mount namespace (Linux)");
+#else
         if (geteuid() != 0)
             QSKIP("a full disk is simulated with a tiny tmpfs, which needs root; the test "
                   "report_full_disk_unprivileged runs this case in a user namespace");
@@ -479,6 +484,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.boxes.at(0).second.startsWith("Cannot create file"));
         QCOMPARE(readAll(path), old);
         QCOMPARE(filesIn(folder.path()), (QStringList {"filler", "report.txt"}));
+#endif
     }
 
     void readOnlyFolder_data()
@@ -497,6 +503,11 @@ private Q_SLOTS:
     {
         QFETCH(QFile::Permissions, filePermissions);
         QFETCH(bool, saved);
+#ifndef Q_OS_LINUX
+        Q_UNUSED(filePermissions);
+        Q_UNUSED(saved);
+        QSKIP("a folder's write permission bit binds on Linux; Windows has access lists instead");
+#else
         if (geteuid() == 0)
             QSKIP("root may write in any folder; the test report_read_only_folder_unprivileged "
                   "runs this case without privileges");
@@ -534,6 +545,7 @@ private Q_SLOTS:
         const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         QCOMPARE(QFile::permissions(path) & ~userFlags, filePermissions);
         QCOMPARE(filesIn(folder.path()), QStringList {"report.txt"});
+#endif
     }
 
     void realSaveDialog()
