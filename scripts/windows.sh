@@ -65,12 +65,17 @@ else
     build_windows_qt
 fi
 
+# Qt's own translations: Debian's (qt6-translations-l10n) serve Windows as well.
+install_missing_packages qt6-translations-l10n
+mkdir -p "$qt/translations"
+cp -u /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
+
 build=${LESOMER_WINDOWS_BUILD_DIR:-$root/build-windows}
-echo "The program for Windows, into $build"
+echo "The program and its tests for Windows, into $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DLESOMER_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
-    -DLESOMER_BUILD_TESTS=OFF >/dev/null
+    -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # The program folder, and the program run under Wine on a virtual X server: it shows its pages
@@ -84,12 +89,21 @@ mkdir -p "$locales"
 [ -d "$locales/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
 wine_environment=(WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
                   LOCPATH="$locales" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8)
+[ -f "$build/wineprefix/system.reg" ] || env "${wine_environment[@]}" xvfb-run -a wineboot --init \
+    >/dev/null 2>&1
+
+# The tests under Wine, on a virtual X server (Wine's window driver needs one even for the
+# offscreen platform's programs); the arguments go to ctest.
+echo "The tests under Wine:"
+(cd "$build" && env "${wine_environment[@]}" LESOMER_WINDOWS_QT="$qt" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 300 \
+    -j "$(nproc)" "$@")
+
 pictures=$build/screenshots
 rm -rf "$pictures"
 mkdir -p "$pictures"
 echo "Under Wine: the program's pages, into $pictures"
 env "${wine_environment[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
     wine "$1" "$(winepath -w "$2")"' _ "$build/program/lesomer_screenshots.exe" "$pictures"
 for page in page1 page2 page3 page4 page5 general general-results report about; do
     [ -s "$pictures/$page.png" ] || { echo "the Windows program did not show $page"; exit 1; }

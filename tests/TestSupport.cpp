@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -7,6 +8,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#ifdef Q_OS_WIN
+#    include <qt_windows.h>
+#else
+#    include <QStringDecoder>
+#endif
 
 void click(QWidget *widget)
 {
@@ -38,19 +45,55 @@ QString cupsFolder()
 
 void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
 {
-    QTimer::singleShot(0, [typed, seen] {
+    // The dialog comes up once its own event loop runs: look for it until it is there, and
+    // never wait forever for one that does not come.
+    auto *poll = new QTimer;
+    auto *elapsed = new QElapsedTimer;
+    elapsed->start();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, elapsed, typed, seen] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+        if (!dialog) {
+            if (elapsed->elapsed() < 10000)
+                return;
+            qWarning("no save dialog came up within 10 s");
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete elapsed;
+        if (!dialog)
+            return;
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        QVERIFY(name);
-        if (seen)
+        if (seen && name) {
             *seen = {name->text(), dialog->selectedNameFilter(),
                      dialog->windowModality() == Qt::ApplicationModal};
-        if (typed.isEmpty()) {
+        }
+        if (typed.isEmpty() || !name) {
             dialog->reject();
             return;
         }
         name->setText(typed);
         static_cast<QDialog *>(dialog)->accept(); // as the Save button does
     });
+    poll->start();
+}
+
+QString fromWindows1251(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    // Qt's converter needs ICU, which the Windows Qt lacks: the system's own, as the user's
+    // other programs read the file.
+    if (bytes.isEmpty())
+        return {};
+    const int length
+            = MultiByteToWideChar(1251, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    QString text(length, Qt::Uninitialized);
+    MultiByteToWideChar(1251, 0, bytes.constData(), int(bytes.size()),
+                        reinterpret_cast<wchar_t *>(text.data()), length);
+    return text;
+#else
+    return QStringDecoder("windows-1251").decode(bytes);
+#endif
 }

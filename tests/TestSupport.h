@@ -70,6 +70,9 @@ void click(QWidget *widget);
 // Makes a page of the main window the visible one through its tab, as a user does.
 void showPage(const Program &program, int index);
 
+// Windows-1251 bytes as text, read as another program reads the saved file.
+QString fromWindows1251(const QByteArray &bytes);
+
 // The folder of the private CUPS scheduler that the test fixture started (its socket is
 // cups.sock there), or an empty string when it could not start one.
 QString cupsFolder();

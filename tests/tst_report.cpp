@@ -17,15 +17,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
 
 #ifdef Q_OS_LINUX
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
+#    include <sched.h>
+#    include <sys/mount.h>
+#    include <unistd.h>
 #endif
 
 namespace {
@@ -344,8 +343,7 @@ private Q_SLOTS:
         click(program.report.findChild<QToolButton *>("SpeedButton2"));
         const QByteArray saved = readAll(path);
         QCOMPARE(saved.count("\r\n"), 52);
-        QCOMPARE(QStringDecoder("windows-1251").decode(saved).operator QString(),
-                 program.report.reportLines().join("\r\n") + "\r\n");
+        QCOMPARE(fromWindows1251(saved), program.report.reportLines().join("\r\n") + "\r\n");
     }
 
     void cancelWritesNothing()

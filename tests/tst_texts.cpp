@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -123,7 +122,7 @@ void compareReport(const QByteArray &saved, const QByteArray &expected)
         if (savedLines.at(i) == expectedLines.at(i))
             continue;
         const auto show = [](const QByteArray &line) {
-            return QString(QStringDecoder("windows-1251").decode(line)).replace('\r', "\\r") + " ["
+            return fromWindows1251(line).replace('\r', "\\r") + " ["
                     + QString::fromLatin1(line.toHex(' ')) + "]";
         };
         QFAIL(qPrintable(QStringLiteral("line %1 differs:\n   saved: \"%2\"\nexpected: \"%3\"")
