@@ -1,9 +1,13 @@
 #include "TestSupport.h"
 
+#include "AssessmentPage.h"
+#include "GeneralPage.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,6 +36,16 @@ void showPage(const Program &program, int index)
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+PageCommands pageCommands(Program &program, int page)
+{
+    if (page == 5) {
+        GeneralPage *general = program.main.generalPage();
+        return {general->processButton(), general->reportButton(), general->resetButton()};
+    }
+    AssessmentPage *assessment = program.main.page(kIndicatorKeys[page]);
+    return {assessment->processButton(), assessment->reportButton(), assessment->resetButton()};
 }
 
 QString cupsFolder()

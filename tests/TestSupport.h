@@ -13,6 +13,8 @@
 
 #include <utility>
 
+class QPushButton;
+
 Q_DECLARE_METATYPE(IndicatorKey)
 
 // Answers the program's blocking dialogs and records what they were asked.
@@ -64,6 +66,14 @@ struct Program
     TForm2 about {&main};
     TForm3 report;
 };
+
+// The three commands of a page of the main window (0 to 4 the assessment pages, 5 the General
+// page).
+struct PageCommands
+{
+    QPushButton *process, *report, *reset;
+};
+PageCommands pageCommands(Program &program, int page);
 
 // Clicks a control the way a user does: the mouse, in its middle.
 void click(QWidget *widget);

@@ -15,7 +15,8 @@ done
     exit 77
 }
 
-# Orca runs once per user: a screen reader already in use is never replaced for a test.
+# Orca runs once per user, and --replace would kill the user's own: a screen reader already in
+# use is never replaced for a test, and this one starts without --replace.
 for _ in $(seq 50); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.1; done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "skipped: Orca is already running for this user"
@@ -54,7 +55,7 @@ if debug.debugFile:
     debug.debugFile.reconfigure(line_buffering=True)
 PY
 log=$dir/orca.log
-orca --replace --user-prefs "$dir/orca" --debug-file "$log" >"$dir/orca.out" 2>&1 &
+orca --user-prefs "$dir/orca" --debug-file "$log" >"$dir/orca.out" 2>&1 &
 reader=$!
 
 # What Orca has spoken, a line each (its lines read "SPEECH OUTPUT: 'text'{voice}").

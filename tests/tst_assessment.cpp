@@ -467,21 +467,11 @@ private Q_SLOTS:
         program.main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&program.main));
         showPage(program, page);
-        QPushButton *process, *report, *reset;
-        QString conclusion, recommendation;
-        if (page == 5) {
-            GeneralPage *general = program.main.generalPage();
-            click(general->option(IndicatorKey::SoilDensity, 2));
-            process = general->processButton();
-            report = general->reportButton();
-            reset = general->resetButton();
-        } else {
-            AssessmentPage *assessment = program.main.page(kIndicatorKeys[page]);
-            click(assessment->categoryButton(2));
-            process = assessment->processButton();
-            report = assessment->reportButton();
-            reset = assessment->resetButton();
-        }
+        if (page == 5)
+            click(program.main.generalPage()->option(IndicatorKey::SoilDensity, 2));
+        else
+            click(program.main.page(kIndicatorKeys[page])->categoryButton(2));
+        const auto [process, report, reset] = pageCommands(program, page);
         const Category &shown
                 = Catalogue::indicator(kIndicatorKeys[page == 5 ? 1 : page]).category(2);
         process->setFocus(Qt::TabFocusReason);

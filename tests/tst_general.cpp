@@ -356,20 +356,11 @@ private Q_SLOTS:
         program.main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&program.main));
         showPage(program, page);
-        GeneralPage *general = program.main.generalPage();
-        QPushButton *process, *report, *reset;
-        if (page == 5) {
+        if (page == 5)
             pick(program, {1, 2, 3, 4, 5});
-            process = general->processButton();
-            report = general->reportButton();
-            reset = general->resetButton();
-        } else {
-            AssessmentPage *assessment = program.main.page(kIndicatorKeys[page]);
-            click(assessment->categoryButton(1));
-            process = assessment->processButton();
-            report = assessment->reportButton();
-            reset = assessment->resetButton();
-        }
+        else
+            click(program.main.page(kIndicatorKeys[page])->categoryButton(1));
+        const auto [process, report, reset] = pageCommands(program, page);
         for (QPushButton *command : {process, report, reset, process, reset}) {
             press(command);
             if (command == report) {
