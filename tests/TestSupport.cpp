@@ -48,6 +48,19 @@ PageCommands pageCommands(Program &program, int page)
     return {assessment->processButton(), assessment->reportButton(), assessment->resetButton()};
 }
 
+void addPageRows()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page <= 5; ++page)
+        QTest::addRow("page %d", page + 1) << page;
+}
+
+bool activateMainWindow(Program &program)
+{
+    program.main.activateWindow();
+    return QTest::qWaitForWindowActive(&program.main);
+}
+
 QString cupsFolder()
 {
     const QString folder = qEnvironmentVariable("LESOMER_TEST_CUPS");

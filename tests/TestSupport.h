@@ -74,6 +74,10 @@ struct PageCommands
     QPushButton *process, *report, *reset;
 };
 PageCommands pageCommands(Program &program, int page);
+// A test's rows, one per page of the main window, in an int column "page" (0 to 5).
+void addPageRows();
+// Makes the main window the active one, as the keyboard tests need; false if it never became so.
+[[nodiscard]] bool activateMainWindow(Program &program);
 
 // Clicks a control the way a user does: the mouse, in its middle.
 void click(QWidget *widget);

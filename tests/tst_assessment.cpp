@@ -427,8 +427,7 @@ private Q_SLOTS:
     void datePickerIsOneTabStop()
     {
         Program program;
-        program.main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program.main));
+        QVERIFY(activateMainWindow(program));
         AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
         QDateEdit *picker = page->datePicker();
         picker->setDate(QDate(2026, 9, 13));
@@ -451,12 +450,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), picker);
     }
 
-    void resultIsSpokenAfterProcess_data()
-    {
-        QTest::addColumn<int>("page");
-        for (int page = 0; page <= 5; ++page)
-            QTest::addRow("page %d", page + 1) << page;
-    }
+    void resultIsSpokenAfterProcess_data() { addPageRows(); }
 
     // Process moves the focus on (Process is disabled then); the command that takes it, and the
     // next one, carry the shown result for a screen reader. Reset takes it away again.
@@ -464,8 +458,7 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         Program program;
-        program.main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program.main));
+        QVERIFY(activateMainWindow(program));
         showPage(program, page);
         if (page == 5)
             click(program.main.generalPage()->option(IndicatorKey::SoilDensity, 2));

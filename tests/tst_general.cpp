@@ -341,20 +341,14 @@ private Q_SLOTS:
         }
     }
 
-    void focusStaysInView_data()
-    {
-        QTest::addColumn<int>("page");
-        for (int page = 0; page <= 5; ++page)
-            QTest::addRow("page %d", page + 1) << page;
-    }
+    void focusStaysInView_data() { addPageRows(); }
 
     // After every command, from the keyboard, the focus is on a control the user can see.
     void focusStaysInView()
     {
         QFETCH(int, page);
         Program program;
-        program.main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&program.main));
+        QVERIFY(activateMainWindow(program));
         showPage(program, page);
         if (page == 5)
             pick(program, {1, 2, 3, 4, 5});
@@ -365,8 +359,7 @@ private Q_SLOTS:
             press(command);
             if (command == report) {
                 program.report.hide();
-                program.main.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&program.main));
+                QVERIFY(activateMainWindow(program));
             }
             const QString outOfView = focusOutOfView(program);
             QVERIFY2(outOfView.isEmpty(),
