@@ -81,7 +81,7 @@ cmake --build "$build" --parallel "$(nproc)"
 # The program folder, and the program run under Wine on a virtual X server: it shows its pages
 # (the screenshot tool drives it through them), in Russian, with a Russian glibc locale made in
 # a private folder and a Wine prefix of its own.
-install_missing_packages wine wine64 xvfb xauth locales
+install_missing_packages wine wine64 fonts-wine xvfb xauth locales
 cmake --install "$build" --prefix "$build/program" >/dev/null
 cp "$build/lesomer_screenshots.exe" "$build/program/"
 locales=$build/locales

@@ -3,9 +3,12 @@
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
 #include "TestSupport.h"
+#include "TextStyle.h"
 #include "Widgets.h"
 
 #include <QDateEdit>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +78,20 @@ private Q_SLOTS:
         QVERIFY(tabs->tabBar()->sizeHint().width() <= tabs->width());
         for (int i = 0; i < tabs->count(); ++i)
             QVERIFY(tabs->tabBar()->tabRect(i).right() < tabs->width());
+    }
+
+    // Under Wine, in a prefix with or without Wine's own fonts: the run has the fonts it is meant
+    // to measure, and the program's text is in an outline font whichever it has.
+    void fontOfTheWindowsProgram()
+    {
+        const QByteArray wineFonts = qgetenv("LESOMER_TEST_WINE_FONTS");
+        if (wineFonts.isEmpty())
+            QSKIP("only the Windows program's run under Wine says which fonts it has");
+        const bool bitmapFontInstalled =
+                QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+        QCOMPARE(bitmapFontInstalled, wineFonts == "installed");
+        const QFontInfo shown(programFont(11));
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(shown.family()), qPrintable(shown.family()));
     }
 
     void nothingClippedOnAnyPage()

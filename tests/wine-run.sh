@@ -19,4 +19,11 @@ done < <(env | grep -E '^QT_[A-Z_]+=')
 export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEQT_QPA_FONTDIR=$(windows_path /usr/share/fonts/truetype/liberation2)
 export WINEDEBUG=${WINEDEBUG:--all}
-exec wine "$@"
+# The program writes its messages in the Windows ANSI code page, which Wine takes from the
+# locale; they are read back into UTF-8 here.
+case ${LC_ALL:-${LANG:-}} in
+    ru_* | uk_* | be_* | bg_* | sr_* | mk_*) ansi=CP1251 ;;
+    *) ansi=CP1252 ;;
+esac
+wine "$@" 2>&1 | iconv -f "$ansi" -t UTF-8 -c
+exit "${PIPESTATUS[0]}"

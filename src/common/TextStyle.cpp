@@ -10,10 +10,15 @@
 
 namespace {
 
-// "MS Sans Serif" where the system has it, else the narrowest common family with the same
+// "MS Sans Serif" where the system has it as an outline font, else "Microsoft Sans Serif" (Windows'
+// outline successor, drawn to the same metrics), else the narrowest common family with the same
 // metrics. Resolved once, and by the installed families' own names: a family that fontconfig
 // merely aliases to another font is not the designed one (and resolving each alias costs a
 // fontconfig substitution at start).
+//
+// The bitmap "MS Sans Serif" of Windows and of Wine is passed over: Qt lists its strikes by
+// their cell height but asks Windows for them by character height, and so gets the strike one
+// size up (13 px letters in 16 px lines for the 11 px style), in which no fixed-size text fits.
 struct ProgramFamily
 {
     QString name;
@@ -24,20 +29,23 @@ const ProgramFamily &programFamily()
 {
     static const ProgramFamily family = [] {
         const QStringList installed = QFontDatabase::families();
-        const auto firstInstalled = [&installed](std::initializer_list<QString> names) {
+        const auto firstInstalled = [&installed](std::initializer_list<QString> names,
+                                                 bool outlineOnly) {
             for (const QString &name : names) {
-                if (installed.contains(name, Qt::CaseInsensitive))
+                if (installed.contains(name, Qt::CaseInsensitive)
+                    && (!outlineOnly || QFontDatabase::isSmoothlyScalable(name)))
                     return name;
             }
             return QString();
         };
         const QString designed = firstInstalled(
-                {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+                {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, true);
         if (!designed.isEmpty())
             return ProgramFamily {designed, true};
         return ProgramFamily {
                 firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")}),
+                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")},
+                               false),
                 false};
     }();
     return family;

@@ -17,8 +17,8 @@ enum class TextStyle {
     Info,          // 11 px regular, tooltip text colour
 };
 
-// "MS Sans Serif" where the system has it, else a family with the same metrics, so that no
-// fixed-size control clips its text.
+// "MS Sans Serif" where the system has it as an outline font, else a family with the same
+// metrics ("Microsoft Sans Serif" on Windows), so that no fixed-size control clips its text.
 QFont programFont(int pixelSize, bool bold = false);
 
 void applyTextStyle(QWidget *widget, TextStyle style);
