@@ -97,6 +97,7 @@ struct SaveDialogSeen
     QString name;
     QString filter;
     bool applicationModal = false;
+    bool windowsOwn = false; // Windows' own dialog rather than Qt's
 };
 
 // Answers the next real save dialog as a user does: an empty name cancels it, any other name is

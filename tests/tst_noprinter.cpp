@@ -2,9 +2,13 @@
 #include "AssessmentPage.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 class NoPrinterTest : public QObject
@@ -32,6 +36,44 @@ private Q_SLOTS:
         click(print);
         QCOMPARE(dialogs.boxes.size(), 2);
         QVERIFY(program.main.isVisible() && program.report.isVisible());
+    }
+
+    // The box itself, as the user meets it: a stop box over the report, closed by its OK button.
+    void boxAsShown()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        Program program;
+        program.main.page(IndicatorKey::CampDensity)->process();
+        program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
+
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                if (waited.elapsed() > 10000) {
+                    poll.stop();
+                    if (QWidget *other = QApplication::activeModalWidget())
+                        other->close();
+                }
+                return;
+            }
+            poll.stop();
+            text = box->text();
+            icon = box->icon();
+            click(box->button(QMessageBox::Ok));
+        });
+        poll.start();
+        click(program.report.findChild<QToolButton *>("SpeedButton1"));
+        QCOMPARE(text, QStringLiteral("There is no default printer currently selected."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 };
 

@@ -563,6 +563,7 @@ private Q_SLOTS:
         QCOMPARE(seen.name, QStringLiteral("Изменение подлеска-отчет"));
         QCOMPARE(seen.filter, QStringLiteral("Текстовые файлы (*.txt)"));
         QVERIFY(seen.applicationModal);
+        QCOMPARE(seen.windowsOwn, QGuiApplication::platformName() == QLatin1String("windows"));
         QVERIFY(filesIn(folder.path()).isEmpty());
 
         answerNextSaveDialog(QStringLiteral("итог"));

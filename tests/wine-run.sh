@@ -19,11 +19,13 @@ done < <(env | grep -E '^QT_[A-Z_]+=')
 export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEQT_QPA_FONTDIR=$(windows_path /usr/share/fonts/truetype/liberation2)
 export WINEDEBUG=${WINEDEBUG:--all}
-# The program writes its messages in the Windows ANSI code page, which Wine takes from the
-# locale; they are read back into UTF-8 here.
+# Qt Test writes compared values in UTF-8 and other messages in the Windows ANSI code page,
+# which Wine takes from the locale: each line that is not UTF-8 is read back from that page.
 case ${LC_ALL:-${LANG:-}} in
-    ru_* | uk_* | be_* | bg_* | sr_* | mk_*) ansi=CP1251 ;;
-    *) ansi=CP1252 ;;
+    ru_* | uk_* | be_* | bg_* | sr_* | mk_*) ansi=cp1251 ;;
+    *) ansi=cp1252 ;;
 esac
-wine "$@" 2>&1 | iconv -f "$ansi" -t UTF-8 -c
+wine "$@" 2>&1 | ANSI=$ansi perl -MEncode -ne '$| = 1;
+    print eval { decode("UTF-8", $_, Encode::FB_CROAK | Encode::LEAVE_SRC); 1 }
+        ? $_ : encode("UTF-8", decode($ENV{ANSI}, $_))'
 exit "${PIPESTATUS[0]}"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 UserDialogs::~UserDialogs() = default;
@@ -32,7 +33,15 @@ public:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
 #endif
         dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.selectFile(request.proposedName);
+        // A path is given to the dialog as its folder and a name: Windows' dialog takes a path
+        // in the name field as a name in the folder it opened in.
+        const QFileInfo proposed(request.proposedName);
+        if (proposed.isAbsolute()) {
+            dialog.setDirectory(proposed.absolutePath());
+            dialog.selectFile(proposed.fileName());
+        } else {
+            dialog.selectFile(request.proposedName);
+        }
         if (dialog.exec() != QDialog::Accepted)
             return {};
         return dialog.selectedFiles().value(0);
