@@ -110,7 +110,9 @@ for page in page1 page2 page3 page4 page5 general general-results report about; 
 done
 echo "The Windows program runs under Wine: $build/program"
 
-# The installer, installed and uninstalled silently under Wine.
+# The installer: it speaks Russian on a Russian Windows, it installs silently, the installed
+# program starts, and it uninstalls silently, all under Wine.
+install_missing_packages xdotool
 (cd "$build" && cpack -G NSIS >/dev/null)
 installer=$build/lesomer-$(sed -n 's/^project(lesomer VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64.exe
 [ -f "$installer" ] || { echo "cpack made no $installer"; exit 1; }
@@ -119,6 +121,19 @@ env "${wine_environment[@]}" xvfb-run -a bash -c '
     set -e
     folder="$WINEPREFIX/drive_c/Program Files/Lesomer"
     menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Лесомер"
+    # A window of the given title within 30 s, then every program of the prefix is ended.
+    window_comes_up() {
+        local found=""
+        for _ in $(seq 150); do
+            found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && break
+            sleep 0.2
+        done
+        wineserver -k || true
+        wineserver -w
+        [ -n "$found" ]
+    }
+    wine "$1" >/dev/null 2>&1 &
+    window_comes_up "Установка Лесомер" || { echo "the installer showed no Russian window"; exit 1; }
     wine "$1" /S && wineserver -w
     [ -f "$folder/lesomer.exe" ] && [ -f "$folder/Qt6Core.dll" ] \
         && [ -f "$folder/plugins/platforms/qwindows.dll" ] \
@@ -126,8 +141,10 @@ env "${wine_environment[@]}" xvfb-run -a bash -c '
     [ -d "$menu" ] || { echo "no Start-menu entry"; exit 1; }
     wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lesomer" \
         | grep -q "DisplayIcon.*lesomer.exe" || { echo "no entry among the installed programs"; exit 1; }
+    wine "$folder/lesomer.exe" >/dev/null 2>&1 &
+    window_comes_up "Лесомер" || { echo "the installed program showed no main window"; exit 1; }
     wine "C:\\Program Files\\Lesomer\\Uninstall.exe" /S && wineserver -w
     for _ in $(seq 50); do [ -e "$folder/lesomer.exe" ] || break; sleep 0.2; done
     [ ! -e "$folder/lesomer.exe" ] || { echo "the uninstaller left the program"; exit 1; }' \
     _ "$installer"
-echo "The installer installs and uninstalls silently under Wine"
+echo "The installer speaks Russian, installs silently, its program starts, and it uninstalls silently under Wine"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows test program on the Windows platform under Wine, in a Wine prefix of its own
 # that has Wine's own fonts (Debian's fonts-wine) in C:\windows\Fonts, where Windows keeps the
-# fonts a program sees, or has none of them there. Exits 77 (skipped) saying why where
-# fonts-wine is missing.
+# fonts a program sees, or has none of them there. Debian's Wine 8 does not load them from
+# /usr/share/wine/fonts by itself (it looks one folder off, in /usr/share/fonts), so the prefix
+# without them is also what a plain Wine gives. Exits 77 (skipped) saying why where fonts-wine
+# is missing.
 # Usage: wine-fonts.sh installed|absent FOLDER PROGRAM.exe [ARGUMENT...]
 # (wine-run.sh stands beside it)
 set -uo pipefail
