@@ -15,6 +15,8 @@
 
 #ifdef Q_OS_WIN
 #    include <qt_windows.h>
+
+#    include <dlgs.h>
 #else
 #    include <QStringDecoder>
 #endif
@@ -124,16 +126,16 @@ QString windowText(HWND window)
 // name combo box (cmb13) in Windows'.
 HWND fileNameField(HWND dialog)
 {
-    if (HWND edit = descendant(dialog, 0x480))
+    if (HWND edit = descendant(dialog, edt1))
         return edit;
-    HWND combo = descendant(dialog, 0x47c);
+    HWND combo = descendant(dialog, cmb13);
     return combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : nullptr;
 }
 
 // The file type shown (cmb1).
 QString fileType(HWND dialog)
 {
-    HWND combo = descendant(dialog, 0x470);
+    HWND combo = descendant(dialog, cmb1);
     if (!combo)
         return {};
     const LRESULT index = SendMessageW(combo, CB_GETCURSEL, 0, 0);
