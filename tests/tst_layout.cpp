@@ -87,8 +87,8 @@ private Q_SLOTS:
         const QByteArray wineFonts = qgetenv("LESOMER_TEST_WINE_FONTS");
         if (wineFonts.isEmpty())
             QSKIP("only the Windows program's run under Wine says which fonts it has");
-        const bool bitmapFontInstalled =
-                QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+        const bool bitmapFontInstalled
+                = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
         QCOMPARE(bitmapFontInstalled, wineFonts == "installed");
         const QFontInfo shown(programFont(11));
         QVERIFY2(QFontDatabase::isSmoothlyScalable(shown.family()), qPrintable(shown.family()));

@@ -29,23 +29,22 @@ const ProgramFamily &programFamily()
 {
     static const ProgramFamily family = [] {
         const QStringList installed = QFontDatabase::families();
-        const auto firstInstalled = [&installed](std::initializer_list<QString> names,
-                                                 bool outlineOnly) {
+        // Outline fonts only: the bitmap fonts of these names come out at other sizes.
+        const auto firstInstalled = [&installed](std::initializer_list<QString> names) {
             for (const QString &name : names) {
                 if (installed.contains(name, Qt::CaseInsensitive)
-                    && (!outlineOnly || QFontDatabase::isSmoothlyScalable(name)))
+                    && QFontDatabase::isSmoothlyScalable(name))
                     return name;
             }
             return QString();
         };
         const QString designed = firstInstalled(
-                {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}, true);
+                {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
         if (!designed.isEmpty())
             return ProgramFamily {designed, true};
         return ProgramFamily {
                 firstInstalled({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")},
-                               false),
+                                QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")}),
                 false};
     }();
     return family;
