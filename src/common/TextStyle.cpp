@@ -74,14 +74,14 @@ QFont programFont(int pixelSize, bool bold)
 
 namespace {
 
-struct StyleSpec
+struct StyleLook
 {
     int pixelSize;
     bool bold;
     QPalette::ColorRole colour; // taken from the application palette
 };
 
-constexpr StyleSpec specFor(TextStyle style)
+constexpr StyleLook lookOf(TextStyle style)
 {
     switch (style) {
     case TextStyle::Default:
@@ -110,13 +110,13 @@ constexpr StyleSpec specFor(TextStyle style)
 
 void applyTextStyle(QWidget *widget, TextStyle style)
 {
-    const StyleSpec spec = specFor(style);
-    widget->setFont(programFont(spec.pixelSize, spec.bold));
-    if (spec.colour != QPalette::WindowText) {
+    const StyleLook look = lookOf(style);
+    widget->setFont(programFont(look.pixelSize, look.bold));
+    if (look.colour != QPalette::WindowText) {
         // Only where the widget is enabled: disabled, it takes the style's disabled colours like
         // every other text of its window.
         QPalette palette = widget->palette();
-        const QColor colour = palette.color(QPalette::Active, spec.colour);
+        const QColor colour = palette.color(QPalette::Active, look.colour);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             for (QPalette::ColorRole role :
                  {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
