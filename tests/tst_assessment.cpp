@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -50,6 +51,35 @@ void play(AssessmentPage *page, const QString &steps)
 QString shortToday()
 {
     return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+// The date picker of a page of the main window (0 to 4 the assessment pages, 5 the General page).
+QDateEdit *pickerOf(Program &program, int page)
+{
+    return page == 5 ? program.main.generalPage()->datePicker()
+                     : program.main.page(kIndicatorKeys[page])->datePicker();
+}
+
+// What the user sees of every control of the main window but the given one: check marks,
+// enabled states, texts, dates, and the page shown.
+QStringList everythingBut(const Program &program, const QWidget *except)
+{
+    QStringList seen {QString::number(program.control<QTabWidget>("PageControl1")->currentIndex())};
+    for (const QWidget *widget : program.main.findChildren<QWidget *>()) {
+        if (widget == except || except->isAncestorOf(widget))
+            continue;
+        QString state = widget->objectName() + (widget->isEnabled() ? u'+' : u'-');
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            state += QString::number(button->isChecked()) + button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            state += label->text();
+        else if (const auto *picker = qobject_cast<const QDateEdit *>(widget))
+            state += picker->date().toString(Qt::ISODate);
+        else if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+            state += memo->toPlainText();
+        seen.append(state);
+    }
+    return seen;
 }
 
 } // namespace
@@ -509,6 +539,117 @@ private Q_SLOTS:
                 break;
         }
         QCOMPARE(order, expected);
+    }
+
+    void typedDates_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed"); // in the locale's own order of day, month and year
+        QTest::addColumn<QDate>("date");
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        for (const QLocale &locale : {russian, german}) {
+            const QByteArray name = locale.name().toLatin1();
+            QTest::addRow("%s, blanks", name.constData())
+                    << locale << "15 3 2024" << QDate(2024, 3, 15);
+            QTest::addRow("%s, full stops", name.constData())
+                    << locale << "15.03.2024" << QDate(2024, 3, 15);
+            QTest::addRow("%s, slashes", name.constData())
+                    << locale << "15/03/2024" << QDate(2024, 3, 15);
+            QTest::addRow("%s, one digit day", name.constData())
+                    << locale << "7.11.2025" << QDate(2025, 11, 7);
+        }
+        QTest::addRow("en_US, blanks") << american << "3 15 2024" << QDate(2024, 3, 15);
+        QTest::addRow("en_US, full stops") << american << "03.15.2024" << QDate(2024, 3, 15);
+        QTest::addRow("en_US, slashes") << american << "03/15/2024" << QDate(2024, 3, 15);
+        QTest::addRow("en_US, one digit day") << american << "11.7.2025" << QDate(2025, 11, 7);
+    }
+
+    // A date typed from the keyboard, separators and all, stays in its picker and sets that date
+    // in each of the six; nothing else changes (a blank once left the picker and the next one
+    // chose a category).
+    void typedDates()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        for (int page = 0; page <= 5; ++page) {
+            showPage(program, page);
+            QDateEdit *picker = pickerOf(program, page);
+            picker->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), picker);
+            const QStringList before = everythingBut(program, picker);
+            for (QChar character : typed)
+                QTest::keyClicks(QApplication::focusWidget(), QString(character));
+            QVERIFY2(QApplication::focusWidget() == picker,
+                     qPrintable(QApplication::focusWidget()->objectName()));
+            QCOMPARE(picker->date(), date);
+            QCOMPARE(everythingBut(program, picker), before);
+        }
+    }
+
+    void pageKeysFromEveryControl_data() { addPageRows(); }
+
+    // Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the
+    // previous one, from every control of a page, the date picker included, and no date changes.
+    void pageKeysFromEveryControl()
+    {
+        QFETCH(int, page);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        auto *tabs = program.control<QTabWidget>("PageControl1");
+        showPage(program, page);
+        // With results, every command but Process takes the focus (and the General page's lists
+        // come into view).
+        if (page < 5)
+            click(program.main.page(kIndicatorKeys[page])->categoryButton(1));
+        click(pageCommands(program, page).process);
+        // The page's controls, once round its Tab chain from the date picker.
+        QList<QWidget *> controls {pickerOf(program, page)};
+        controls.first()->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (controls.contains(QApplication::focusWidget()))
+                break;
+            controls.append(QApplication::focusWidget());
+        }
+        QVERIFY(controls.size() >= 4);
+        const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> keys[]
+                = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                   {Qt::Key_PageDown, Qt::ControlModifier, 1},
+                   {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                   {Qt::Key_PageUp, Qt::ControlModifier, -1}};
+        for (QWidget *control : std::as_const(controls)) {
+            for (const auto &[key, modifiers, step] : keys) {
+                tabs->setCurrentIndex(page);
+                control->setFocus(Qt::TabFocusReason);
+                QList<QDate> dates;
+                for (int other = 0; other <= 5; ++other)
+                    dates.append(pickerOf(program, other)->date());
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                QVERIFY2(tabs->currentIndex() == (page + step + 6) % 6,
+                         qPrintable(QStringLiteral("%1 from %2 turned to page %3")
+                                            .arg(QKeySequence(key | modifiers).toString(),
+                                                 control->objectName())
+                                            .arg(tabs->currentIndex() + 1)));
+                for (int other = 0; other <= 5; ++other)
+                    QCOMPARE(pickerOf(program, other)->date(), dates.at(other));
+            }
+        }
+        // Without Ctrl, PageDown and PageUp still change the picker's date.
+        tabs->setCurrentIndex(page);
+        QDateEdit *picker = pickerOf(program, page);
+        picker->setFocus(Qt::TabFocusReason);
+        const QDate date = picker->date();
+        QTest::keyClick(picker, Qt::Key_PageDown);
+        QCOMPARE(tabs->currentIndex(), page);
+        QVERIFY(picker->date() != date);
     }
 };
 

@@ -49,12 +49,10 @@ TForm1::TForm1(QWidget *parent)
     N6 = MainMenu1->addAction(QStringLiteral("О программе"));
     N6->setObjectName(QStringLiteral("N6"));
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(false);
-    // One notch over the tabs would switch pages, and landing on "Общий" resets every page.
-    ignoreMouseWheel(PageControl1->tabBar());
     TabSheet1 = new AssessmentPage(IndicatorKey::CampDensity);
     TabSheet2 = new AssessmentPage(IndicatorKey::SoilDensity);
     TabSheet3 = new AssessmentPage(IndicatorKey::HerbCover);

@@ -17,6 +17,8 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <utility>
+
 WrappingRadioButton::WrappingRadioButton(QWidget *parent) : QRadioButton(parent) { }
 
 void WrappingRadioButton::paintEvent(QPaintEvent *)
@@ -114,24 +116,125 @@ QString longDateWithoutWeekday(const QLocale &locale)
 
 } // namespace
 
+bool DatePicker::event(QEvent *event)
+{
+    // Tab and Shift+Tab leave the picker; Qt's date field would step through its fields first.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool forward
+                    = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(forward); // NOLINT(bugprone-parent-virtual-call)
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
+}
+
 bool DatePicker::focusNextPrevChild(bool next)
 {
-    // Past the sections: Qt's date field would step through them first.
-    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    // Only the field's own steps come here (a typed separator, Qt's own advance): they never
+    // leave the picker.
+    stepField(next ? 1 : -1);
+    return true;
+}
+
+void DatePicker::stepField(int step)
+{
+    setCurrentSectionIndex(qBound(0, currentSectionIndex() + step, sectionCount() - 1));
+    setSelectedSection(currentSection());
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    m_enteredByTyping = false;
+    m_monthDigits.clear();
+    QDateEdit::focusInEvent(event);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
-    // Left and Right go from field to field, selecting it, rather than from character to
-    // character (the windows are laid out left to right in every locale).
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
-        && event->modifiers() == Qt::NoModifier) {
-        const int step = event->key() == Qt::Key_Right ? 1 : -1;
-        setCurrentSectionIndex(qBound(0, currentSectionIndex() + step, sectionCount() - 1));
-        setSelectedSection(currentSection());
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    // The page keys belong to the page control (Qt's date field would take PageDown with Ctrl
+    // as ten days on).
+    if ((modifiers & Qt::ControlModifier)
+        && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_PageUp
+            || key == Qt::Key_PageDown)) {
+        event->ignore();
         return;
     }
+    const bool enteredByTyping = std::exchange(m_enteredByTyping, false);
+    const QString monthDigits = std::exchange(m_monthDigits, QString());
+    // Left and Right go from field to field, selecting it, rather than from character to
+    // character (the windows are laid out left to right in every locale).
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && modifiers == Qt::NoModifier) {
+        stepField(key == Qt::Key_Right ? 1 : -1);
+        return;
+    }
+    const QString text = event->text();
+    const bool typed = text.size() == 1 && text.at(0).isPrint()
+            && !(modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (typed && !text.at(0).isLetterOrNumber()) {
+        // Any separator (a blank, ".", "/", ",") moves to the next field, whichever the locale
+        // shows: the digits "15.03.2024" and "15 3 2024" both give a date.
+        if (!enteredByTyping)
+            stepField(1);
+        return;
+    }
+    const QString month = sectionText(MonthSection);
+    if (typed && text.at(0).isDigit() && currentSection() == MonthSection && !month.isEmpty()
+        && !month.at(0).isDigit()) {
+        m_monthDigits = monthDigits;
+        typeMonthDigit(text.at(0).digitValue());
+        return;
+    }
+    const int field = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
+    m_enteredByTyping = typed && currentSectionIndex() != field;
+}
+
+void DatePicker::typeMonthDigit(int digit)
+{
+    // As in Windows' own date picker: "3" is March, "1" then "1" November; once no further digit
+    // can make a month, the next field follows.
+    QString digits = m_monthDigits + QString::number(digit);
+    if (digits.size() > 2 || digits.toInt() > 12)
+        digits = QString::number(digit);
+    const int month = digits.toInt();
+    if (month >= 1) {
+        const QDate current = date();
+        const int day = qMin(current.day(), QDate(current.year(), month, 1).daysInMonth());
+        setDate(QDate(current.year(), month, day));
+    }
+    if (digits.size() == 2 || month * 10 > 12) {
+        setCurrentSection(MonthSection);
+        stepField(1);
+        m_enteredByTyping = true;
+        return;
+    }
+    m_monthDigits = digits;
+    setCurrentSection(MonthSection);
+    setSelectedSection(MonthSection);
+}
+
+PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
+{
+    // One notch over the tabs would switch pages, and landing on "Общий" resets every page.
+    ignoreMouseWheel(tabBar());
+}
+
+void PageControl::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && count() > 1) {
+        const int step = key == Qt::Key_PageDown ? 1 : -1;
+        setCurrentIndex((currentIndex() + step + count()) % count());
+        return;
+    }
+    QTabWidget::keyPressEvent(event);
 }
 
 QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry,

@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRect>
+#include <QTabWidget>
 
 class QFrame;
 class QPlainTextEdit;
 
-// A date field that is one stop of the Tab chain, as a date field is on the desktop: Tab enters
-// and leaves it, the arrow keys move between its day, month and year and change them.
+// A date field that is one stop of the Tab chain, as a date field is on the desktop: Tab and
+// Shift+Tab enter and leave it; inside it the arrow keys and typed separators move between its
+// day, month and year, digits set each of them (the month too, though it shows as a name), and
+// the page keys (Ctrl+Tab, Ctrl+PageDown and their reverse) are left to the page control.
 class DatePicker final : public QDateEdit
 {
     Q_OBJECT
@@ -17,7 +20,30 @@ public:
     using QDateEdit::QDateEdit;
 
 protected:
+    bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void stepField(int step);
+    void typeMonthDigit(int digit);
+
+    // The field was entered because the one before it was typed in full: a separator typed next
+    // belongs to that one and moves no further.
+    bool m_enteredByTyping = false;
+    QString m_monthDigits; // typed so far into the month field
+};
+
+// The main window's tabbed pages. Besides Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and
+// Ctrl+PageUp turn to the next and the previous page; the mouse wheel turns none.
+class PageControl final : public QTabWidget
+{
+    Q_OBJECT
+public:
+    explicit PageControl(QWidget *parent = nullptr);
+
+protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
