@@ -44,6 +44,9 @@ TForm1::TForm1(QWidget *parent)
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // A global menu bar (KDE Plasma's and others') would take the menu out of the window and
+    // offers no entry for a command without a drop-down menu, which both of these are.
+    MainMenu1->setNativeMenuBar(false);
     N4 = MainMenu1->addAction(QStringLiteral("Выход"));
     N4->setObjectName(QStringLiteral("N4"));
     N6 = MainMenu1->addAction(QStringLiteral("О программе"));
