@@ -1,6 +1,7 @@
 // The windows under a real window manager (Openbox on a private X server, see wm-session.sh):
 // what it stacks above what, which window it activates, where it puts the frame, and what a
 // close request does. Read back from the X server with the X tools, not from Qt's own view.
+#include "AssessmentPage.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -92,6 +93,11 @@ void showAbout(Program &program)
     QTRY_COMPARE(activeWindow(), program.about.winId());
 }
 
+QString netWmState(WId window)
+{
+    return run("xprop", {"-id", hex(window), "_NET_WM_STATE"});
+}
+
 class CloseCounter final : public QObject
 {
 public:
@@ -164,6 +170,30 @@ private Q_SLOTS:
         QVERIFY(program.main.isEnabled());
         run("wmctrl", {"-i", "-c", hex(program.main.winId())});
         QTRY_VERIFY(!program.main.isVisible());
+    }
+
+    // "Отчет" brings back a report window that the user minimized, with its new report.
+    void reportComesBackFromMinimized()
+    {
+        Program program;
+        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        page->process();
+        page->reportButton()->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.report));
+        const WId report = program.report.winId();
+        QTRY_VERIFY(!framedGeometry(report).isEmpty());
+        run("xdotool", {"windowminimize", "--sync", QString::number(report)});
+        QTRY_VERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
+        QTRY_VERIFY(program.report.isMinimized()); // as it is long before the user's next click
+
+        program.report.clearReport();
+        page->reportButton()->click();
+        QTRY_VERIFY2(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
+                     qPrintable(netWmState(report)));
+        QTRY_VERIFY(run("xwininfo", {"-id", hex(report)}).contains("IsViewable"));
+        QTRY_VERIFY(isAbove(report, program.main.winId()));
+        QVERIFY(!program.report.reportLines().isEmpty());
     }
 
     // The main window is centred on the screen with its frame, not without it.

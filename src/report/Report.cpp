@@ -120,6 +120,9 @@ void TForm3::showReport()
     // Reading starts at the report's first line, where the caret stands.
     ensureBuilt();
     Memo1->moveCursor(QTextCursor::Start);
+    // A window the user minimized comes back as it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
