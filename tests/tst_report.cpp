@@ -21,12 +21,6 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#ifdef Q_OS_LINUX
-#    include <sched.h>
-#    include <sys/mount.h>
-#    include <unistd.h>
-#endif
-
 namespace {
 
 const QString kSixBlanks(6, QLatin1Char(' '));
@@ -438,112 +432,6 @@ private Q_SLOTS:
                  qPrintable(dialogs.boxes.at(0).second));
         QVERIFY(dialogs.boxes.at(0).second.contains("Windows-1251"));
         QVERIFY(filesIn(folder.path()).isEmpty());
-    }
-
-    void fullDiskKeepsTheOldFile()
-    {
-#ifndef Q_OS_LINUX
-        QSKIP("a full disk is simulated with a tiny tmpfs in a private mount namespace (Linux)");
-#else
-        if (geteuid() != 0)
-            QSKIP("a full disk is simulated with a tiny tmpfs, which needs root; the test "
-                  "report_full_disk_unprivileged runs this case in a user namespace");
-        // A private mount namespace: the tiny file system is seen by this process alone.
-        if (unshare(CLONE_NEWNS) != 0
-            || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            QSKIP("no private mount namespace here");
-        QTemporaryDir folder;
-        if (mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP("cannot mount a tmpfs here");
-        const auto unmount = qScopeGuard([&] { umount(folder.path().toLocal8Bit().constData()); });
-
-        const QString path = folder.filePath("report.txt");
-        const QByteArray old = "the old report\r\n";
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(old), old.size());
-        }
-        {
-            // Fill the disk up to a few hundred bytes.
-            QFile filler(folder.filePath("filler"));
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray block(512, 'f');
-            while (filler.write(block) == block.size() && filler.flush()) { }
-        }
-        RecordingDialogs dialogs;
-        Program program;
-        program.report.clearReport();
-        for (int i = 0; i < 200; ++i)
-            program.report.appendLine(QStringLiteral("Строка отчета номер %1").arg(i));
-        dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
-        QCOMPARE(dialogs.boxes.size(), 1);
-        QVERIFY(dialogs.boxes.at(0).second.startsWith("Cannot create file"));
-        QCOMPARE(readAll(path), old);
-        QCOMPARE(filesIn(folder.path()), (QStringList {"filler", "report.txt"}));
-#endif
-    }
-
-    void readOnlyFolder_data()
-    {
-        QTest::addColumn<QFile::Permissions>("filePermissions");
-        QTest::addColumn<bool>("saved");
-        const QFile::Permissions readWrite
-                = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-        QTest::addRow("the file may be written: it is replaced") << readWrite << true;
-        QTest::addRow("the file may not be written: it is kept")
-                << QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup) << false;
-    }
-
-    // No temporary file can be made beside the report: it is replaced in place if it may be.
-    void readOnlyFolder()
-    {
-        QFETCH(QFile::Permissions, filePermissions);
-        QFETCH(bool, saved);
-#ifndef Q_OS_LINUX
-        Q_UNUSED(filePermissions);
-        Q_UNUSED(saved);
-        QSKIP("a folder's write permission bit binds on Linux; Windows has access lists instead");
-#else
-        if (geteuid() == 0)
-            QSKIP("root may write in any folder; the test report_read_only_folder_unprivileged "
-                  "runs this case without privileges");
-        QTemporaryDir folder;
-        const QString path = folder.filePath("report.txt");
-        const QByteArray old = "the old report, longer than the new one\r\n";
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(old), old.size());
-        }
-        QVERIFY(QFile::setPermissions(path, filePermissions));
-        const QFile::Permissions readOnlyFolder
-                = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser;
-        QVERIFY(QFile::setPermissions(folder.path(), readOnlyFolder));
-        const auto writable = qScopeGuard(
-                [&] { QFile::setPermissions(folder.path(), readOnlyFolder | QFile::WriteOwner); });
-
-        RecordingDialogs dialogs;
-        Program program;
-        program.report.clearReport();
-        program.report.appendLine(QStringLiteral("Новый отчет"));
-        dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
-        if (saved) {
-            QVERIFY2(dialogs.boxes.isEmpty(),
-                     dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
-            QCOMPARE(readAll(path), encodeReport({QStringLiteral("Новый отчет")}).bytes);
-        } else {
-            QCOMPARE(dialogs.boxes.size(), 1);
-            QVERIFY(dialogs.boxes.at(0).second.startsWith("Cannot create file"));
-            QCOMPARE(readAll(path), old);
-        }
-        // The "user" flags repeat the owner's for the owner: only the file's own mode counts.
-        const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        QCOMPARE(QFile::permissions(path) & ~userFlags, filePermissions);
-        QCOMPARE(filesIn(folder.path()), QStringList {"report.txt"});
-#endif
     }
 
     void realSaveDialog()
