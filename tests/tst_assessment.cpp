@@ -82,6 +82,55 @@ QStringList everythingBut(const Program &program, const QWidget *except)
     return seen;
 }
 
+bool isSeparatorCharacter(QChar c)
+{
+    return c.isSpace() || QStringView(u",\u060C\u055D\u1363\u3001\uFF0C\u2E41").contains(c);
+}
+
+// Where the date without its weekday differs from the long date, or an empty string: it must
+// be the long date with one stretch cut out, holding the weekday's name and, besides it, only
+// blanks, commas and the words that go with the weekday; no digit, no other mark.
+QString weekdayCutBadly(const QLocale &locale, QDate day)
+{
+    const QString full = locale.toString(day, QLocale::LongFormat);
+    const QString cut = locale.toString(day, longDateWithoutWeekday(locale));
+    QString name;
+    for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (const QString &candidate : {locale.dayName(day.dayOfWeek(), type),
+                                         locale.standaloneDayName(day.dayOfWeek(), type)}) {
+            if (name.size() < candidate.size() && full.contains(candidate))
+                name = candidate;
+        }
+    }
+    if (name.isEmpty())
+        return full == cut ? QString()
+                           : QStringLiteral("no weekday in \"%1\", yet \"%2\"").arg(full, cut);
+    const auto why = [&](const char *reason) {
+        return QStringLiteral("%1: \"%2\" became \"%3\" (%4)")
+                .arg(locale.name(), full, cut, QLatin1String(reason));
+    };
+    if (cut.contains(name))
+        return why("the weekday is left");
+    if (cut.isEmpty() || isSeparatorCharacter(cut.front()) || isSeparatorCharacter(cut.back()))
+        return why("it starts or ends with a separator");
+    qsizetype common = 0;
+    while (common < cut.size() && cut.at(common) == full.at(common))
+        ++common;
+    if (common > 0 && full.at(common - 1).isHighSurrogate())
+        --common; // the letters differ in their second half
+    const qsizetype removed = full.size() - cut.size();
+    if (removed <= 0 || full.mid(common + removed) != cut.mid(common))
+        return why("not one stretch cut out");
+    QString stretch = full.mid(common, removed);
+    stretch.remove(name);
+    for (char32_t c : stretch.toUcs4()) {
+        if (!QChar::isLetter(c) && !QChar::isMark(c)
+            && !(c < 0x10000 && isSeparatorCharacter(QChar(c))))
+            return why("more than the weekday and its separator went");
+    }
+    return {};
+}
+
 } // namespace
 
 class AssessmentTest : public QObject
@@ -650,6 +699,53 @@ private Q_SLOTS:
         QTest::keyClick(picker, Qt::Key_PageDown);
         QCOMPARE(tabs->currentIndex(), page);
         QVERIFY(picker->date() != date);
+    }
+
+    void weekdayAlone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown"); // 13 September 2026, a Sunday
+        QTest::addRow("Russian") << "ru_RU"
+                                 << "13 сентября 2026 г.";
+        QTest::addRow("German") << "de_DE"
+                                << "13. September 2026";
+        QTest::addRow("Japanese") << "ja_JP"
+                                  << "2026年9月13日";
+        QTest::addRow("Chinese") << "zh_CN"
+                                 << "2026年9月13日";
+        QTest::addRow("Korean") << "ko_KR"
+                                << "2026년 9월 13일";
+        QTest::addRow("Lithuanian") << "lt_LT"
+                                    << "2026 m. rugsėjo 13 d.";
+        QTest::addRow("Hungarian") << "hu_HU"
+                                   << "2026. szeptember 13.";
+        QTest::addRow("Basque") << "eu_ES"
+                                << "2026(e)ko irailakren 13(a)"; // as Qt declines the month
+    }
+
+    // The pickers' date is the long date with only the weekday and its separator cut out; the
+    // marks of the other fields stay ("13日", "13 d.", "13(a)").
+    void weekdayAlone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        QCOMPARE(QLocale(locale).toString(QDate(2026, 9, 13),
+                                          longDateWithoutWeekday(QLocale(locale))),
+                 shown);
+    }
+
+    // The same in every locale Qt has.
+    void weekdayAloneInEveryLocale()
+    {
+        QStringList bad;
+        const QDate day(2026, 9, 13);
+        for (const QLocale &locale : QLocale::matchingLocales(
+                     QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            QVERIFY(!longDateWithoutWeekday(locale).contains(QStringLiteral("ddd")));
+            if (const QString why = weekdayCutBadly(locale, day); !why.isEmpty())
+                bad.append(why);
+        }
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 class QFrame;
+class QLocale;
 class QPlainTextEdit;
 
 // A date field that is one stop of the Tab chain, as a date field is on the desktop: Tab and
@@ -73,6 +74,11 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// The locale's long date format without its weekday and the separator that joins it to the rest
+// ("13 сентября 2026 г."): with the weekday the date does not fit a picker, and the weekday would
+// be one more field for the keyboard to step through.
+QString longDateWithoutWeekday(const QLocale &locale);
 
 // Small factories for the kinds of control every window uses; each names and places its control.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint pos);
