@@ -4,13 +4,16 @@
 #include "Printing.h"
 #include "ReportText.h"
 #include "TestSupport.h"
+#include "TextStyle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
@@ -339,6 +342,30 @@ private Q_SLOTS:
         }
         QCOMPARE(printedLines, screenLines);
         QVERIFY(printed.count('\f') <= 1); // 52 lines fit on one page
+
+        // The printout's letters stand at the family's own spacing (the screen's fixed boxes
+        // close them up where the family is a wider fallback): the printed words are as wide
+        // as the family sets them at 8 points.
+        QFont natural(programFont(11).family());
+        natural.setPointSize(8);
+        natural.setHintingPreference(QFont::PreferNoHinting);
+        QImage fine(1, 1, QImage::Format_RGB32); // 100 dots per point: no rounding to pixels
+        fine.setDotsPerMeterX(qRound(7200 / 0.0254));
+        fine.setDotsPerMeterY(qRound(7200 / 0.0254));
+        const QFontMetricsF metrics(natural, &fine);
+        static const QRegularExpression word(
+                QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+                               "xMax=\"([\\d.]+)\"[^>]*>([^<]+)</word>"));
+        double printedWidth = 0, naturalWidth = 0;
+        for (const auto &match : word.globalMatch(run("pdftotext", {"-bbox", out, "-"}))) {
+            printedWidth += match.captured(2).toDouble() - match.captured(1).toDouble();
+            naturalWidth += metrics.horizontalAdvance(match.captured(3)) / 100;
+        }
+        QVERIFY(naturalWidth > 1000);
+        QVERIFY2(qAbs(printedWidth / naturalWidth - 1) < 0.03,
+                 qPrintable(QStringLiteral("printed %1 pt, the family sets %2 pt")
+                                    .arg(printedWidth)
+                                    .arg(naturalWidth)));
     }
 
     void spoolerFaults_data()

@@ -19,9 +19,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // Widgets lay out their first text before their own font is set (a date picker's field
     // does): with the program's font as the default, that costs no font of its own. The standard
     // dialogs lay their texts out themselves and keep the letters' own spacing.
-    QFont font = programFont(11);
-    font.setLetterSpacing(QFont::PercentageSpacing, 100);
-    setFont(font);
+    setFont(naturalProgramFont(11));
     // The windows are drawn for their Russian texts, left to right, whatever language Qt's own
     // dialogs speak: an explicit direction keeps a right-to-left translation from mirroring them.
     setLayoutDirection(Qt::LeftToRight);

@@ -72,6 +72,13 @@ QFont programFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont naturalProgramFont(int pixelSize)
+{
+    QFont font = programFont(pixelSize);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return font;
+}
+
 namespace {
 
 struct StyleLook

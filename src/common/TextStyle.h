@@ -20,5 +20,8 @@ enum class TextStyle {
 // "MS Sans Serif" where the system has it as an outline font, else a family with the same
 // metrics ("Microsoft Sans Serif" on Windows), so that no fixed-size control clips its text.
 QFont programFont(int pixelSize, bool bold = false);
+// The same family at its own letter spacing, for texts that no fixed-size box holds: the standard
+// dialogs and the printout.
+QFont naturalProgramFont(int pixelSize);
 
 void applyTextStyle(QWidget *widget, TextStyle style);

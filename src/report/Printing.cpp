@@ -94,7 +94,8 @@ public:
     {
         if (!m_painter.begin(&m_printer))
             return false;
-        QFont font = programFont(11);
+        // Paper has no fixed-size boxes to fit: the letters keep their own spacing.
+        QFont font = naturalProgramFont(11);
         font.setPointSize(8);
         m_painter.setFont(QFont(font, &m_printer));
         m_metrics.emplace(m_painter.font(), &m_printer);
