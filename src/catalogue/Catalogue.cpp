@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-// The texts are the field method's own wording and are reproduced exactly, including their
-// doubled and trailing blanks and their misprints: saved reports have always carried them so.
+// The texts are the field method's own wording and are kept exactly as given, with their doubled
+// and trailing blanks and their misprints.
 
 namespace {
 
