@@ -4,14 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${LESOMER_BUILD_DIR:-$root/build}
 
-# With no arguments, the packages of scripts/packages.txt; else the packages named.
+# The packages of a list (scripts/packages.txt unless another is named), one per line.
 install_missing_packages() {
     local wanted missing=()
-    if [ $# -gt 0 ]; then
-        wanted=("$@")
-    else
-        mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$root/scripts/packages.txt")
-    fi
+    mapfile -t wanted < <(grep -vE '^\s*(#|$)' "${1:-$root/scripts/packages.txt}")
     for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")

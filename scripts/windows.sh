@@ -6,8 +6,7 @@
 # and reused. Nothing of the machine's own configuration changes beyond the packages installed.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing_packages g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils \
-    qt6-base-dev qt6-base-dev-tools
+install_missing_packages "$root/scripts/packages-windows.txt"
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 # qtbase for the program: Core, Gui, Widgets, PrintSupport and Test; shared, release; no
@@ -66,7 +65,6 @@ else
 fi
 
 # Qt's own translations: Debian's (qt6-translations-l10n) serve Windows as well.
-install_missing_packages qt6-translations-l10n
 mkdir -p "$qt/translations"
 cp -u /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
 
@@ -81,7 +79,6 @@ cmake --build "$build" --parallel "$(nproc)"
 # The program folder, and the program run under Wine on a virtual X server: it shows its pages
 # (the screenshot tool drives it through them), in Russian, with a Russian glibc locale made in
 # a private folder and a Wine prefix of its own.
-install_missing_packages wine wine64 fonts-wine xvfb xauth locales
 cmake --install "$build" --prefix "$build/program" >/dev/null
 cp "$build/lesomer_screenshots.exe" "$build/program/"
 locales=$build/locales
@@ -112,7 +109,6 @@ echo "The Windows program runs under Wine: $build/program"
 
 # The installer: it speaks Russian on a Russian Windows, it installs silently, the installed
 # program starts, and it uninstalls silently, all under Wine.
-install_missing_packages xdotool
 (cd "$build" && cpack -G NSIS >/dev/null)
 installer=$build/lesomer-$(sed -n 's/^project(lesomer VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64.exe
 [ -f "$installer" ] || { echo "cpack made no $installer"; exit 1; }
