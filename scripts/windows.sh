@@ -134,11 +134,12 @@ env "${wine_environment[@]}" xvfb-run -a bash -c '
     [ -f "$folder/lesomer.exe" ] && [ -f "$folder/Qt6Core.dll" ] \
         && [ -f "$folder/plugins/platforms/qwindows.dll" ] \
         && [ -f "$folder/translations/qtbase_ru.qm" ] || { echo "the install is incomplete"; exit 1; }
-    [ -d "$menu" ] || { echo "no Start-menu entry"; exit 1; }
+    [ -f "$menu/Лесомер.lnk" ] || { echo "no Start-menu entry"; exit 1; }
     wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lesomer" \
         | grep -q "DisplayIcon.*lesomer.exe" || { echo "no entry among the installed programs"; exit 1; }
-    wine "$folder/lesomer.exe" >/dev/null 2>&1 &
-    window_comes_up "Лесомер" || { echo "the installed program showed no main window"; exit 1; }
+    # Started from its Start-menu entry, as a user starts it.
+    wine start /unix "$menu/Лесомер.lnk" >/dev/null 2>&1 &
+    window_comes_up "Лесомер" || { echo "the Start-menu entry started no program"; exit 1; }
     wine "C:\\Program Files\\Lesomer\\Uninstall.exe" /S && wineserver -w
     for _ in $(seq 50); do [ -e "$folder/lesomer.exe" ] || break; sleep 0.2; done
     [ ! -e "$folder/lesomer.exe" ] || { echo "the uninstaller left the program"; exit 1; }' \
