@@ -3,6 +3,7 @@
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -55,6 +56,19 @@ void addPageRows()
     QTest::addColumn<int>("page");
     for (int page = 0; page <= 5; ++page)
         QTest::addRow("page %d", page + 1) << page;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 bool activateMainWindow(Program &program)

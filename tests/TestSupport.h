@@ -84,6 +84,10 @@ void click(QWidget *widget);
 // Makes a page of the main window the visible one through its tab, as a user does.
 void showPage(const Program &program, int index);
 
+// A file's bytes (none when it cannot be read), and the files of a folder, hidden ones too.
+QByteArray readAll(const QString &path);
+QStringList filesIn(const QString &folder);
+
 // Windows-1251 bytes as text, read as another program reads the saved file.
 QString fromWindows1251(const QByteArray &bytes);
 

@@ -30,19 +30,6 @@ QString shortToday()
     return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
 void processPage(Program &program, IndicatorKey key, int position)
 {
     AssessmentPage *page = program.main.page(key);
