@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,6 +65,20 @@ QStringList clippedTexts(const QWidget *window)
     return clipped;
 }
 
+// How much a widget's pixels stand out from its background: the sum over its pixels of their
+// distance in lightness from the corner pixel, which the text does not touch.
+qint64 inkOf(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int background = qGray(image.pixel(0, 0));
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAbs(qGray(image.pixel(x, y)) - background);
+    }
+    return ink;
+}
+
 } // namespace
 
 class LayoutTest : public QObject
@@ -92,6 +107,45 @@ private Q_SLOTS:
         QCOMPARE(bitmapFontInstalled, wineFonts == "installed");
         const QFontInfo shown(programFont(11));
         QVERIFY2(QFontDatabase::isSmoothlyScalable(shown.family()), qPrintable(shown.family()));
+    }
+
+    void boldIsDrawnBold_data()
+    {
+        QTest::addColumn<TextStyle>("style");
+        QTest::newRow("heading") << TextStyle::Heading;
+        QTest::newRow("result heading") << TextStyle::ResultHeading;
+        QTest::newRow("output") << TextStyle::Output;
+        QTest::newRow("exponent") << TextStyle::Exponent;
+        QTest::newRow("list") << TextStyle::List;
+    }
+
+    // A bold style's text, in the main window, carries clearly more ink than the same text in
+    // the same style drawn regular.
+    void boldIsDrawnBold()
+    {
+        QFETCH(TextStyle, style);
+        Program program;
+        const QString text = QStringLiteral("Плотность стоянок низкая 2-3");
+        QLabel bold(text, &program.main);
+        QLabel regular(text, &program.main);
+        for (QLabel *label : {&bold, &regular}) {
+            applyTextStyle(label, style);
+            label->move(0, 0);
+            label->resize(label->sizeHint() + QSize(4, 4));
+            label->show();
+        }
+        QFont font = regular.font();
+        font.setBold(false);
+        regular.setFont(font);
+        QVERIFY(bold.font().bold());
+        const qint64 boldInk = inkOf(&bold);
+        const qint64 regularInk = inkOf(&regular);
+        QVERIFY(regularInk > 0);
+        QVERIFY2(boldInk > regularInk * 5 / 4,
+                 qPrintable(QStringLiteral("bold %1, regular %2 (%3)")
+                                    .arg(boldInk)
+                                    .arg(regularInk)
+                                    .arg(QFontInfo(bold.font()).family())));
     }
 
     void nothingClippedOnAnyPage()

@@ -50,6 +50,21 @@ const ProgramFamily &programFamily()
     return family;
 }
 
+// Crisp, pixel-fitted glyphs at these small sizes, as the designed bitmap font draws; on Linux it
+// also spares the start-up the auto-hinter's analysis of every face, the costliest part of the
+// first page's text. On Windows, Qt draws fully hinted text through GDI, which draws the
+// fallback family's bold (Liberation Sans Bold, where Microsoft Sans Serif is missing) as thin
+// as its regular at these sizes; vertical hinting draws through DirectWrite, which fits the
+// glyphs to the pixel rows and keeps every weight.
+QFont::HintingPreference textHinting()
+{
+#ifdef Q_OS_WIN
+    return QFont::PreferVerticalHinting;
+#else
+    return QFont::PreferFullHinting;
+#endif
+}
+
 } // namespace
 
 QFont programFont(int pixelSize, bool bold)
@@ -61,10 +76,7 @@ QFont programFont(int pixelSize, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    // Crisp, pixel-fitted glyphs at these small sizes, as the designed bitmap font draws; it also
-    // spares the start-up the auto-hinter's analysis of every face, the costliest part of the
-    // first page's text.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(textHinting());
     // The Arial-like fallbacks run about 8 % wider than the designed font; closing up the letters
     // keeps every fixed-size text whole.
     if (!family.designed)
