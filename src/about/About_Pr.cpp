@@ -1,5 +1,6 @@
 #include "About_Pr.h"
 
+#include "NativeWindow.h"
 #include "ProgramIcon.h"
 #include "TextStyle.h"
 #include "Widgets.h"
@@ -91,5 +92,5 @@ void TForm2::BitBtn1Click()
 
 void TForm2::FormClose()
 {
-    m_mainWindow->setEnabled(true);
+    setWindowEnabled(m_mainWindow, true);
 }

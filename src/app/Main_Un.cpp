@@ -3,6 +3,7 @@
 #include "About_Pr.h"
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
+#include "NativeWindow.h"
 #include "Report.h"
 #include "ReportComposer.h"
 #include "TextStyle.h"
@@ -36,7 +37,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Лесомер"));
@@ -281,7 +282,7 @@ void TForm1::N6Click()
         return;
     m_about->show();
     bringAboutToFront();
-    setEnabled(false);
+    setWindowEnabled(this, false);
 }
 
 void TForm1::PageControl1Change(int index)

@@ -1,0 +1,195 @@
+// What Windows itself sees of the program's windows, on the Windows platform under Wine: their
+// window styles, which window is enabled, and the size hints that Wine gives the X window
+// manager for them.
+#include "GeneralPage.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <qt_windows.h>
+
+namespace {
+
+HWND handleOf(QWidget *window)
+{
+    return reinterpret_cast<HWND>(window->winId());
+}
+
+// A path of this Windows as the Linux machine under Wine names it (Wine's own conversion).
+QString unixPath(const QString &path)
+{
+    using Convert = char *(CDECL *)(LPCWSTR);
+    const auto convert = reinterpret_cast<Convert>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+    if (!convert)
+        return {};
+    char *converted = convert(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()));
+    if (!converted)
+        return {};
+    const QString result = QString::fromUtf8(converted);
+    HeapFree(GetProcessHeap(), 0, converted);
+    return result;
+}
+
+// What a program of the Linux machine writes. Wine starts it but never reports its end to the
+// Windows side, so it writes into a file that it renames when done.
+QString linuxOutput(const QString &command)
+{
+    QTemporaryDir folder;
+    const QString done = folder.filePath(QStringLiteral("done"));
+    const QString shell = QStringLiteral("(%1) > '%2.part' 2>&1; mv '%2.part' '%2'")
+                                  .arg(command, unixPath(done));
+    if (!QProcess::startDetached(QStringLiteral("Z:\\bin\\sh"), {QStringLiteral("-c"), shell}))
+        return {};
+    if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 10000))
+        return {};
+    return QString::fromUtf8(readAll(done));
+}
+
+// The size hints of the X window behind a window: minimum and maximum, as xprop prints them.
+struct SizeHints
+{
+    QSize minimum, maximum;
+};
+
+SizeHints sizeHintsOf(QWidget *window)
+{
+    const auto x11Window
+            = reinterpret_cast<quintptr>(GetPropW(handleOf(window), L"__wine_x11_whole_window"));
+    const QString hints
+            = linuxOutput(QStringLiteral("xprop -id %1 WM_NORMAL_HINTS").arg(x11Window));
+    const auto size = [&hints](const char *which) {
+        const QRegularExpressionMatch match
+                = QRegularExpression(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)")
+                                             .arg(QLatin1String(which)))
+                          .match(hints);
+        return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt())
+                                : QSize();
+    };
+    return {size("minimum"), size("maximum")};
+}
+
+void showGeneralResults(Program &program)
+{
+    GeneralPage *general = program.main.generalPage();
+    showPage(program, 5);
+    for (IndicatorKey key : kIndicatorKeys)
+        click(general->option(key, 1));
+    click(general->processButton());
+    QCOMPARE(program.main.outerHeight(), 677);
+}
+
+// A click of the left button where Windows delivers the mouse: to whatever window is there.
+void clickAsWindowsDoes(QWidget *widget)
+{
+    const QPoint where = widget->mapToGlobal(widget->rect().center());
+    SetCursorPos(where.x(), where.y());
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+} // namespace
+
+class WindowsSystemTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            QSKIP("this is what the Windows platform shows of the windows");
+    }
+
+    void mainWindowHasAFixedFrame_data()
+    {
+        QTest::addColumn<bool>("resultsShown");
+        QTest::newRow("General results hidden") << false;
+        QTest::newRow("General results shown") << true;
+    }
+
+    // A single fixed border with no maximize box, whatever height the General page asks for;
+    // the window manager is told that the window has exactly its size.
+    void mainWindowHasAFixedFrame()
+    {
+        QFETCH(bool, resultsShown);
+        Program program;
+        if (resultsShown)
+            showGeneralResults(program);
+        const LONG style = GetWindowLongW(handleOf(&program.main), GWL_STYLE);
+        QVERIFY2(!(style & WS_THICKFRAME), qPrintable(QString::number(quint32(style), 16)));
+        QVERIFY2(!(style & WS_MAXIMIZEBOX), qPrintable(QString::number(quint32(style), 16)));
+        QVERIFY(style & WS_MINIMIZEBOX);
+        QVERIFY(style & WS_SYSMENU);
+
+        // Wine tells the window manager (whose frame it leaves out) once the window has its size.
+        SizeHints hints;
+        const bool told = QTest::qWaitFor([&] {
+            hints = sizeHintsOf(&program.main);
+            return hints.minimum == program.main.size() && hints.maximum == program.main.size();
+        });
+        QVERIFY2(told,
+                 qPrintable(QStringLiteral("minimum %1 by %2, maximum %3 by %4 for %5 by %6")
+                                    .arg(hints.minimum.width())
+                                    .arg(hints.minimum.height())
+                                    .arg(hints.maximum.width())
+                                    .arg(hints.maximum.height())
+                                    .arg(program.main.width())
+                                    .arg(program.main.height())));
+    }
+
+    // The size hints follow the height: 177 pixels more while the General results are shown.
+    void sizeHintsFollowTheHeight()
+    {
+        Program program;
+        const SizeHints before = sizeHintsOf(&program.main);
+        QVERIFY(before.maximum.isValid());
+        showGeneralResults(program);
+        SizeHints after;
+        QVERIFY(QTest::qWaitFor([&] {
+            after = sizeHintsOf(&program.main);
+            return after.maximum.height() != before.maximum.height();
+        }));
+        QCOMPARE(after.maximum.height() - before.maximum.height(), 677 - 500);
+        QCOMPARE(after.minimum, after.maximum);
+        QCOMPARE(after.maximum.width(), before.maximum.width());
+    }
+
+    // While About is shown, Windows itself refuses the main window (it beeps and flashes About,
+    // the window it owns, at a click); About takes its clicks, and closing it gives the main
+    // window back.
+    void aboutDisablesTheMainWindow()
+    {
+        Program program;
+        program.control<QAction>("N6")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.about));
+        QVERIFY(!IsWindowEnabled(handleOf(&program.main)));
+        QVERIFY(IsWindowEnabled(handleOf(&program.about)));
+        QCOMPARE(GetWindow(handleOf(&program.about), GW_OWNER), handleOf(&program.main));
+
+        clickAsWindowsDoes(program.about.findChild<QPushButton *>("BitBtn1"));
+        QTRY_VERIFY(!program.about.isVisible());
+        QVERIFY(IsWindowEnabled(handleOf(&program.main)));
+        QVERIFY(program.main.isEnabled());
+
+        // Shown again and closed by its close box.
+        program.control<QAction>("N6")->trigger();
+        QVERIFY(!IsWindowEnabled(handleOf(&program.main)));
+        PostMessageW(handleOf(&program.about), WM_SYSCOMMAND, SC_CLOSE, 0);
+        QTRY_VERIFY(!program.about.isVisible());
+        QVERIFY(IsWindowEnabled(handleOf(&program.main)));
+    }
+};
+
+LESOMER_TEST_MAIN(WindowsSystemTest)
+#include "tst_windowssystem.moc"
