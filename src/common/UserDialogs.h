@@ -13,7 +13,8 @@ struct SaveFileRequest
 };
 
 // Every blocking dialog of the program goes through here, so that tests can answer it without a
-// nested event loop. The real implementation uses Qt's dialogs.
+// nested event loop. The real implementation shows Qt's message box and the desktop's save
+// dialog (Windows' own on Windows).
 class UserDialogs
 {
 public:
@@ -25,5 +26,5 @@ public:
 };
 
 UserDialogs &userDialogs();
-// Replaces the dialogs (for tests); nullptr restores Qt's.
+// Replaces the dialogs (for tests); nullptr restores the real ones.
 void setUserDialogs(UserDialogs *dialogs);
