@@ -1,6 +1,6 @@
-// What Windows itself sees of the program's windows, on the Windows platform under Wine: their
-// window styles, which window is enabled, and the size hints that Wine gives the X window
-// manager for them.
+// What Windows itself sees of the program, on the Windows platform under Wine: its windows'
+// styles, which window is enabled, the size hints that Wine gives the X window manager for
+// them, and the program file's version information.
 #include "GeneralPage.h"
 #include "TestSupport.h"
 
@@ -26,8 +26,8 @@ HWND handleOf(QWidget *window)
 QString unixPath(const QString &path)
 {
     using Convert = char *(CDECL *)(LPCWSTR);
-    const auto convert = reinterpret_cast<Convert>(
-            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+    const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void *>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     if (!convert)
         return {};
     char *converted = convert(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()));
@@ -188,6 +188,52 @@ private Q_SLOTS:
         PostMessageW(handleOf(&program.about), WM_SYSCOMMAND, SC_CLOSE, 0);
         QTRY_VERIFY(!program.about.isVisible());
         QVERIFY(IsWindowEnabled(handleOf(&program.main)));
+    }
+
+    void versionInformationIsRussian_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("company") << "CompanyName"
+                                 << "Разработчики Лесомера";
+        QTest::newRow("description") << "FileDescription"
+                                     << "Лесомер: оценка рекреационной нагрузки на лес";
+        QTest::newRow("product") << "ProductName"
+                                 << "Лесомер";
+        QTest::newRow("file name") << "OriginalFilename"
+                                   << "lesomer.exe";
+    }
+
+    // What the file's properties and Task Manager show of the program, read as Windows reads
+    // it: the Russian block that the program's only translation names.
+    void versionInformationIsRussian()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        const QString program = QStringLiteral("Z:") + qEnvironmentVariable("LESOMER_PROGRAM");
+        const auto *path = reinterpret_cast<const wchar_t *>(program.utf16());
+        const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
+        QVERIFY2(size > 0, qPrintable(program));
+        QByteArray data(int(size), '\0');
+        QVERIFY(GetFileVersionInfoW(path, 0, size, data.data()));
+
+        struct Translation
+        {
+            WORD language;
+            WORD codePage;
+        } *translation = nullptr;
+        UINT length = 0;
+        QVERIFY(VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void **>(&translation), &length));
+        QCOMPARE(length, UINT(sizeof(Translation)));
+        QCOMPARE(translation->language, WORD(0x0419)); // Russian
+        QCOMPARE(translation->codePage, WORD(1200));   // Unicode
+
+        const QString key = QStringLiteral("\\StringFileInfo\\041904B0\\") + name;
+        wchar_t *text = nullptr;
+        QVERIFY(VerQueryValueW(data.data(), reinterpret_cast<const wchar_t *>(key.utf16()),
+                               reinterpret_cast<void **>(&text), &length));
+        QCOMPARE(QString::fromWCharArray(text), value);
     }
 };
 
