@@ -107,41 +107,10 @@ for page in page1 page2 page3 page4 page5 general general-results report about; 
 done
 echo "The Windows program runs under Wine: $build/program"
 
-# The installer: it speaks Russian on a Russian Windows, it installs silently, the installed
-# program starts, and it uninstalls silently, all under Wine.
+# The installer, under Wine: Russian, for all users and for the current user alone, silently
+# too, and leaving nothing behind when uninstalled.
 (cd "$build" && cpack -G NSIS >/dev/null)
 installer=$build/lesomer-$(sed -n 's/^project(lesomer VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64.exe
 [ -f "$installer" ] || { echo "cpack made no $installer"; exit 1; }
 echo "The installer: $installer ($(du -h "$installer" | cut -f1))"
-env "${wine_environment[@]}" xvfb-run -a bash -c '
-    set -e
-    folder="$WINEPREFIX/drive_c/Program Files/Lesomer"
-    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Лесомер"
-    # A window of the given title within 30 s, then every program of the prefix is ended.
-    window_comes_up() {
-        local found=""
-        for _ in $(seq 150); do
-            found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && break
-            sleep 0.2
-        done
-        wineserver -k || true
-        wineserver -w
-        [ -n "$found" ]
-    }
-    wine "$1" >/dev/null 2>&1 &
-    window_comes_up "Установка Лесомер" || { echo "the installer showed no Russian window"; exit 1; }
-    wine "$1" /S && wineserver -w
-    [ -f "$folder/lesomer.exe" ] && [ -f "$folder/Qt6Core.dll" ] \
-        && [ -f "$folder/plugins/platforms/qwindows.dll" ] \
-        && [ -f "$folder/translations/qtbase_ru.qm" ] || { echo "the install is incomplete"; exit 1; }
-    [ -f "$menu/Лесомер.lnk" ] || { echo "no Start-menu entry"; exit 1; }
-    wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lesomer" \
-        | grep -q "DisplayIcon.*lesomer.exe" || { echo "no entry among the installed programs"; exit 1; }
-    # Started from its Start-menu entry, as a user starts it.
-    wine start /unix "$menu/Лесомер.lnk" >/dev/null 2>&1 &
-    window_comes_up "Лесомер" || { echo "the Start-menu entry started no program"; exit 1; }
-    wine "C:\\Program Files\\Lesomer\\Uninstall.exe" /S && wineserver -w
-    for _ in $(seq 50); do [ -e "$folder/lesomer.exe" ] || break; sleep 0.2; done
-    [ ! -e "$folder/lesomer.exe" ] || { echo "the uninstaller left the program"; exit 1; }' \
-    _ "$installer"
-echo "The installer speaks Russian, installs silently, its program starts, and it uninstalls silently under Wine"
+env "${wine_environment[@]}" xvfb-run -a "$root/tests/windows-installer.sh" "$installer"
