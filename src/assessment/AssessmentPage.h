@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "LazyWidget.h"
+#include "PageResult.h"
 
 #include <QDate>
 #include <QString>
@@ -15,15 +16,6 @@ class QPushButton;
 class QRadioButton;
 class ClickableLabel;
 struct AssessmentLayout;
-
-// The four result texts as a page displays them.
-struct PageResult
-{
-    QString date;
-    QString value;
-    QString conclusion;
-    QString recommendation;
-};
 
 // One assessment page: the methodology, the survey date, the category options, the three
 // commands and the result panel. Its state lives in its controls; nothing is kept beside them.

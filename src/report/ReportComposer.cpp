@@ -1,6 +1,6 @@
 #include "ReportComposer.h"
 
-#include "AssessmentPage.h"
+#include "PageResult.h"
 
 namespace {
 
