@@ -258,13 +258,20 @@ void AssessmentPage::reset()
     m_report->setEnabled(false);
     m_reset->setEnabled(false);
     m_datePicker->setDate(QDate::currentDate());
-    for (QRadioButton *radio : qAsConst(m_radios))
-        uncheckSilently(radio);
+    uncheckCategory();
     m_dateField->clear();
     m_valueField->clear();
     setResultText(m_conclusion, QString());
     setResultText(m_recommendation, QString());
     describeResult();
+}
+
+void AssessmentPage::uncheckCategory()
+{
+    if (!isBuilt()) // nothing is checked on a page not built yet
+        return;
+    for (QRadioButton *radio : qAsConst(m_radios))
+        uncheckSilently(radio);
 }
 
 // The shown result, for a screen reader: Report and Reset, the commands the focus goes to after

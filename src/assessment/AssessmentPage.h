@@ -36,6 +36,8 @@ public:
     void categoryChecked();
     void process();
     void reset();
+    // Takes the chosen category away and nothing else: no signal, no change to the results.
+    void uncheckCategory();
     PageResult result() const;
     int chosenCategory() const; // 0 when none
 

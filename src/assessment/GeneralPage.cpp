@@ -268,11 +268,12 @@ void GeneralPage::reset()
     m_conclusions->clear();
     m_recommendations->clear();
     describeResults({}, {});
-    // The numbered range RadioButton16 ... RadioButton40 also holds the tree-stand page's own
-    // buttons (31 ... 35), so that page loses its chosen category as well; no other page does.
-    for (int number = 16; number <= 40; ++number) {
-        const QString buttonName = QStringLiteral("RadioButton%1").arg(number);
-        if (auto *button = window()->findChild<QRadioButton *>(buttonName))
-            uncheckSilently(button);
+    for (const QVector<QRadioButton *> &options : m_options) {
+        for (QRadioButton *option : options)
+            uncheckSilently(option);
     }
+    // The tree-stand page's own buttons (RadioButton31 ... 35) are numbered among the General
+    // page's (RadioButton16 ... 40), and Reset clears that whole range: that page loses its
+    // chosen category as well, and keeps its results; no other page does.
+    m_pages.at(indexOf(IndicatorKey::TreeStand))->uncheckCategory();
 }
