@@ -8,6 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages "$root/scripts/packages-windows.txt"
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
+# The host Qt's CMake files, in this machine's multiarch folder.
+host_qt_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
 # qtbase for the program: Core, Gui, Widgets, PrintSupport and Test; shared, release; no
 # OpenGL, D-Bus, network, SQL, XML, concurrent or Vulkan. Direct2D stays (leaving it out breaks
@@ -44,7 +46,7 @@ build_windows_qt() {
     (cd "$work" && dpkg-source -x --no-check ./*.dsc source >/dev/null)
     echo "Windows Qt: configuring (about a minute)"
     cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" \
         -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}" >"$work/configure.log" 2>&1 \
         || { tail -n 40 "$work/configure.log"; exit 1; }
     echo "Windows Qt: building (some minutes; about 55 CPU-minutes)"
@@ -72,7 +74,7 @@ build=${LESOMER_WINDOWS_BUILD_DIR:-$root/build-windows}
 echo "The program and its tests for Windows, into $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DLESOMER_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" -DCMAKE_BUILD_TYPE=Release \
     -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 

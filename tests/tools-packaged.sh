@@ -11,8 +11,9 @@ listed=$(cat scripts/packages*.txt | grep -vE '^\s*(#|$)')
 # The programs the scripts, the tests and the build call by name.
 tools=(makensis wine wine64 wineboot wineserver winepath xdotool xprop xwininfo wmctrl openbox
        orca cupsd lpstat lpadmin pdftotext localedef xvfb-run Xvfb xauth setpriv unshare ninja
-       cmake cpack ctest desktop-file-validate appstreamcli dpkg-deb dpkg-source dpkg-query file
-       dbus-run-session dbus-daemon perl x86_64-w64-mingw32-g++-posix apt-get sha256sum)
+       cmake cpack ctest desktop-file-validate appstreamcli dpkg-deb dpkg-source dpkg-query
+       dpkg-architecture file dbus-run-session dbus-daemon perl x86_64-w64-mingw32-g++-posix
+       apt-get sha256sum iconv)
 unlisted=()
 for tool in "${tools[@]}"; do
     grep -rqw -- "$tool" scripts tests .ci cmake packaging CMakeLists.txt || continue
