@@ -78,41 +78,19 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-# The program folder, and the program run under Wine on a virtual X server: it shows its pages
-# (the screenshot tool drives it through them), in Russian, with a Russian glibc locale made in
-# a private folder and a Wine prefix of its own.
-cmake --install "$build" --prefix "$build/program" >/dev/null
-cp "$build/lesomer_screenshots.exe" "$build/program/"
+# The tests under Wine, in Russian, with a Russian glibc locale made in a private folder and a
+# Wine prefix of the build's own, on a virtual X server (Wine's window driver needs one even for
+# the offscreen platform's programs); the arguments go to ctest. Among them, `screenshots` puts
+# the program folder together in $build/program and shows every page of it, and `installer`
+# makes the installer in $build and installs and uninstalls it.
 locales=$build/locales
 mkdir -p "$locales"
 [ -d "$locales/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
-wine_environment=(WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-                  LOCPATH="$locales" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8)
-[ -f "$build/wineprefix/system.reg" ] || env "${wine_environment[@]}" xvfb-run -a wineboot --init \
-    >/dev/null 2>&1
-
-# The tests under Wine, on a virtual X server (Wine's window driver needs one even for the
-# offscreen platform's programs); the arguments go to ctest.
+export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LESOMER_WINDOWS_QT=$qt
+source "$root/tests/wine-prefix.sh"
+use_wine_prefix "$build/wineprefix"
 echo "The tests under Wine:"
-(cd "$build" && env "${wine_environment[@]}" LESOMER_WINDOWS_QT="$qt" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 300 \
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 300 \
     -j "$(nproc)" "$@")
-
-pictures=$build/screenshots
-rm -rf "$pictures"
-mkdir -p "$pictures"
-echo "Under Wine: the program's pages, into $pictures"
-env "${wine_environment[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    wine "$1" "$(winepath -w "$2")"' _ "$build/program/lesomer_screenshots.exe" "$pictures"
-for page in page1 page2 page3 page4 page5 general general-results report about; do
-    [ -s "$pictures/$page.png" ] || { echo "the Windows program did not show $page"; exit 1; }
-done
-echo "The Windows program runs under Wine: $build/program"
-
-# The installer, under Wine: Russian, for all users and for the current user alone, silently
-# too, and leaving nothing behind when uninstalled.
-(cd "$build" && cpack -G NSIS >/dev/null)
-installer=$build/lesomer-$(sed -n 's/^project(lesomer VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")-win64.exe
-[ -f "$installer" ] || { echo "cpack made no $installer"; exit 1; }
-echo "The installer: $installer ($(du -h "$installer" | cut -f1))"
-env "${wine_environment[@]}" xvfb-run -a "$root/tests/windows-installer.sh" "$installer"
+echo "The Windows program passed its tests under Wine: $build/program, and its installer"
+echo "$build/lesomer-<version>-win64.exe (both made by the tests that check them)"

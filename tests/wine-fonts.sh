@@ -6,7 +6,7 @@
 # without them is also what a plain Wine gives. Exits 77 (skipped) saying why where fonts-wine
 # is missing.
 # Usage: wine-fonts.sh installed|absent FOLDER PROGRAM.exe [ARGUMENT...]
-# (wine-run.sh stands beside it)
+# (wine-run.sh and wine-prefix.sh stand beside it)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 fonts=$1
@@ -17,10 +17,8 @@ if [ "$fonts" = installed ] && ! compgen -G "$wine_fonts/*.fon" >/dev/null; then
     echo "skipped: Wine's own fonts are not installed (Debian's fonts-wine puts them in $wine_fonts)"
     exit 77
 fi
-export WINEPREFIX=$dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
-mkdir -p "$dir"
-wineboot --init >/dev/null 2>&1 || { echo "FAIL: wineboot could not make $WINEPREFIX"; exit 1; }
+source "$here/wine-prefix.sh"
+use_wine_prefix "$dir/wineprefix" --anew || exit 1
 if [ "$fonts" = installed ]; then
     cp "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 fi

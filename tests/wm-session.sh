@@ -6,25 +6,21 @@ set -uo pipefail
 for tool in Xvfb openbox xprop xdotool wmctrl xwininfo dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/private-x.sh"
 dir=$(mktemp -d)
 cleanup() {
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-    [ -n "${server:-}" ] && kill "$server" 2>/dev/null
+    [ -n "${x_server:-}" ] && kill "$x_server" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$dir"
 }
 trap cleanup EXIT
 
-# The server picks a free display and writes its number when it is ready.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -ac >"$dir/display" 2>"$dir/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$dir/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$dir/display" ] || { echo "skipped: Xvfb did not start"; cat "$dir/xvfb.log"; exit 77; }
-export DISPLAY=":$(head -n1 "$dir/display")"
+if ! start_private_x "$dir" >"$dir/why"; then
+    echo "skipped: $(cat "$dir/why")"
+    exit 77
+fi
 
 HOME=$dir openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!

@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Checks the Windows installer under Wine, as a Windows user meets it: it speaks Russian; it
-# installs silently for all users and for the current user alone; each install has its files,
-# its Start-menu entry (which starts the program) and its entry among the installed programs,
-# in Russian; installing again replaces the earlier install; the uninstaller's window is
-# Russian; the uninstall leaves no file, entry or registry key behind.
-# Usage: windows-installer.sh INSTALLER.exe, on an X server (xvfb-run), with WINEPREFIX set.
+# The Windows installer, made by CPack from the build and checked under Wine as a Windows user
+# meets it, in a Wine prefix of its own: it speaks Russian; it installs silently for all users
+# and for the current user alone; each install has its files, its Start-menu entry (which
+# starts the program) and its entry among the installed programs, in Russian; installing again
+# replaces the earlier install; the uninstaller's window is Russian; the uninstall leaves no
+# file, entry or registry key behind.
+# Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER, in a Russian locale
+# (private-x.sh and wine-prefix.sh stand beside it)
 set -euo pipefail
-installer=$1
-fail() { echo "the installer: $*"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+installer=$2
+dir=$3
+fail() { echo "FAIL: the installer: $*"; exit 1; }
+
+rm -f "$installer"
+(cd "$build" && cpack -G NSIS >/dev/null) || fail "cpack could not make it"
+[ -f "$installer" ] || fail "cpack made no $installer"
+echo "the installer: $installer ($(du -h "$installer" | cut -f1))"
+# An X server of its own, where no other test's window has the program's title.
+source "$here/private-x.sh"
+source "$here/wine-prefix.sh"
+mkdir -p "$dir"
+start_private_x "$dir" || fail "no X server"
+trap 'wineserver -k 2>/dev/null; kill "$x_server" 2>/dev/null' EXIT
+use_wine_prefix "$dir/wineprefix" --anew
 
 # A window of exactly this title within 30 s; then every program of the prefix is ended.
 window_comes_up() {

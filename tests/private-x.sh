@@ -1,0 +1,20 @@
+# Sourced by the tests that need an X server no other test shares.
+# start_private_x FOLDER: starts Xvfb on a free display (the server picks it and writes its
+# number when it is ready) and exports DISPLAY; x_server holds the server's process. Returns 1,
+# saying why, where no server starts. The caller ends the server.
+start_private_x() {
+    local dir=$1
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -ac >"$dir/display" 2>"$dir/xvfb.log" &
+    x_server=$!
+    for _ in $(seq 100); do
+        [ -s "$dir/display" ] && break
+        kill -0 "$x_server" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ ! -s "$dir/display" ]; then
+        echo "Xvfb did not start"
+        cat "$dir/xvfb.log"
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$dir/display")"
+}
