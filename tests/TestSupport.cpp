@@ -1,26 +1,18 @@
 #include "TestSupport.h"
 
+#include "TestPlatform.h"
+
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-
-#ifdef Q_OS_WIN
-#    include <qt_windows.h>
-
-#    include <dlgs.h>
-#else
-#    include <QStringDecoder>
-#endif
 
 void click(QWidget *widget)
 {
@@ -86,187 +78,27 @@ QString cupsFolder()
     return folder;
 }
 
-#ifdef Q_OS_WIN
-namespace {
-
-// Windows' own save dialog, which Qt shows on the Windows platform in place of its widget; it
-// runs a message loop of its own, in which Qt's timers still fire.
-HWND nativeSaveDialog()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM result) -> BOOL {
-                wchar_t className[8] = {};
-                if (!IsWindowVisible(window) || !GetClassNameW(window, className, 8)
-                    || wcscmp(className, L"#32770") != 0)
-                    return TRUE;
-                *reinterpret_cast<HWND *>(result) = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// The descendant of a window with the given control identifier.
-HWND descendant(HWND window, int id)
-{
-    struct Search
-    {
-        int id;
-        HWND found;
-    } search {id, nullptr};
-    EnumChildWindows(
-            window,
-            [](HWND child, LPARAM data) -> BOOL {
-                auto *search = reinterpret_cast<Search *>(data);
-                if (GetDlgCtrlID(child) != search->id)
-                    return TRUE;
-                search->found = child;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-QString windowText(HWND window)
-{
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return QString::fromWCharArray(text);
-}
-
-// The file name field: an edit of its own (edt1) in Wine's dialog, the edit inside the file
-// name combo box (cmb13) in Windows'.
-HWND fileNameField(HWND dialog)
-{
-    if (HWND edit = descendant(dialog, edt1))
-        return edit;
-    HWND combo = descendant(dialog, cmb13);
-    return combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : nullptr;
-}
-
-// The file type shown (cmb1).
-QString fileType(HWND dialog)
-{
-    HWND combo = descendant(dialog, cmb1);
-    if (!combo)
-        return {};
-    const LRESULT index = SendMessageW(combo, CB_GETCURSEL, 0, 0);
-    wchar_t text[256] = {};
-    if (index == CB_ERR || SendMessageW(combo, CB_GETLBTEXTLEN, index, 0) >= 256)
-        return {};
-    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return QString::fromWCharArray(text);
-}
-
-// Application-modal as the user meets it: no other window of the program takes input.
-bool othersDisabled(HWND dialog)
-{
-    struct Check
-    {
-        HWND dialog;
-        bool othersDisabled;
-    } check {dialog, true};
-    EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM data) -> BOOL {
-                auto *check = reinterpret_cast<Check *>(data);
-                if (window != check->dialog && IsWindowVisible(window) && IsWindowEnabled(window))
-                    check->othersDisabled = false;
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&check));
-    return check.othersDisabled;
-}
-
-// Answers Windows' dialog; false while it is not up.
-bool answerNativeSaveDialog(const QString &typed, SaveDialogSeen *seen)
-{
-    HWND dialog = nativeSaveDialog();
-    HWND name = dialog ? fileNameField(dialog) : nullptr;
-    if (!name)
-        return false;
-    if (seen)
-        *seen = {windowText(name), fileType(dialog), othersDisabled(dialog), true};
-    if (typed.isEmpty()) {
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        return true;
-    }
-    SetWindowTextW(name, reinterpret_cast<const wchar_t *>(typed.utf16()));
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-    return true;
-}
-
-} // namespace
-#endif
-
 void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
 {
     // The dialog comes up once its own event loop runs: look for it until it is there, and
-    // never wait forever for one that does not come. Qt's own dialog is a widget; on the
-    // Windows platform it is Windows' dialog.
+    // never wait forever for one that does not come.
     auto *poll = new QTimer;
     auto *elapsed = new QElapsedTimer;
     elapsed->start();
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, elapsed, typed, seen] {
-        const auto finish = [poll, elapsed] {
-            poll->stop();
-            poll->deleteLater();
-            delete elapsed;
-        };
-#ifdef Q_OS_WIN
-        if (answerNativeSaveDialog(typed, seen)) {
-            finish();
+        const bool answered = answerShownSaveDialog(typed, seen);
+        if (!answered && elapsed->elapsed() < 10000)
             return;
-        }
-#endif
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (elapsed->elapsed() < 10000)
-                return;
+        if (!answered) {
             qWarning("no save dialog came up within 10 s");
             if (QWidget *other = QApplication::activeModalWidget())
                 other->close();
-#ifdef Q_OS_WIN
-            if (HWND native = nativeSaveDialog())
-                PostMessageW(native, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-#endif
+            closeShownSaveDialog();
         }
-        finish();
-        if (!dialog)
-            return;
-        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        if (seen && name) {
-            *seen = {name->text(), dialog->selectedNameFilter(),
-                     dialog->windowModality() == Qt::ApplicationModal};
-        }
-        if (typed.isEmpty() || !name) {
-            dialog->reject();
-            return;
-        }
-        name->setText(typed);
-        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        poll->stop();
+        poll->deleteLater();
+        delete elapsed;
     });
     poll->start();
-}
-
-QString fromWindows1251(const QByteArray &bytes)
-{
-#ifdef Q_OS_WIN
-    // Qt's converter needs ICU, which the Windows Qt lacks: the system's own, as the user's
-    // other programs read the file.
-    if (bytes.isEmpty())
-        return {};
-    const int length
-            = MultiByteToWideChar(1251, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
-    QString text(length, Qt::Uninitialized);
-    MultiByteToWideChar(1251, 0, bytes.constData(), int(bytes.size()),
-                        reinterpret_cast<wchar_t *>(text.data()), length);
-    return text;
-#else
-    return QStringDecoder("windows-1251").decode(bytes);
-#endif
 }

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -107,6 +109,27 @@ struct SaveDialogSeen
 // Answers the next real save dialog as a user does: an empty name cancels it, any other name is
 // typed into it and saved. What it showed goes to *seen when given.
 void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen = nullptr);
+// Whether the real save dialog is Windows' own (on Windows, whatever the platform plugin)
+// rather than Qt's.
+bool saveDialogIsWindowsOwn();
+
+// What a run of the program in a child process could keep for good (its settings), for a test
+// to look at after the run: on Windows the keys under HKEY_CURRENT_USER\Software (the key Qt's
+// dialogs kept their settings in is deleted first); elsewhere what the run leaves in the fresh
+// home and temporary folder it is given.
+class LeftBehind
+{
+public:
+    LeftBehind();
+    // The environment to start the run in.
+    QProcessEnvironment environment() const;
+    // What is there now that was not there before the run.
+    QStringList found() const;
+
+private:
+    QTemporaryDir m_folder;
+    QStringList m_before;
+};
 
 // Every test runs on the real application object, with the offscreen platform and a known locale.
 #define LESOMER_TEST_MAIN(TestClass) \

@@ -11,7 +11,6 @@
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -22,10 +21,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
-
-#ifdef Q_OS_WIN
-#    include <qt_windows.h>
-#endif
 
 namespace {
 
@@ -42,39 +37,6 @@ void processPage(Program &program, IndicatorKey key, int position)
     page->chooseCategory(position);
     page->process();
 }
-
-#ifdef Q_OS_WIN
-// The keys under HKEY_CURRENT_USER\Software, where every program keeps its settings.
-QStringList softwareKeys()
-{
-    HKEY software = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &software) != ERROR_SUCCESS)
-        return {QStringLiteral("(HKEY_CURRENT_USER\\Software cannot be read)")};
-    QStringList keys;
-    wchar_t name[256];
-    for (DWORD index = 0;; ++index) {
-        DWORD size = 256;
-        if (RegEnumKeyExW(software, index, name, &size, nullptr, nullptr, nullptr, nullptr)
-            != ERROR_SUCCESS) {
-            break;
-        }
-        keys.append(QString::fromWCharArray(name, int(size)));
-    }
-    RegCloseKey(software);
-    return keys;
-}
-#else
-// Every file and folder under the folder, by its relative path.
-QStringList everythingUnder(const QString &folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.append(QDir(folder).relativeFilePath(it.next()));
-    return found;
-}
-#endif
 
 } // namespace
 
@@ -477,11 +439,7 @@ private Q_SLOTS:
         QCOMPARE(seen.name, QStringLiteral("Изменение подлеска-отчет"));
         QCOMPARE(seen.filter, QStringLiteral("Текстовые файлы (*.txt)"));
         QVERIFY(seen.applicationModal);
-#ifdef Q_OS_WIN
-        QVERIFY(seen.windowsOwn); // on every platform plugin
-#else
-        QVERIFY(!seen.windowsOwn);
-#endif
+        QCOMPARE(seen.windowsOwn, saveDialogIsWindowsOwn());
         QVERIFY(filesIn(folder.path()).isEmpty());
 
         answerNextSaveDialog(QStringLiteral("итог"));
@@ -494,38 +452,16 @@ private Q_SLOTS:
     // gone: no settings file, no registry key.
     void saveDialogLeavesNoSettings()
     {
-        QTemporaryDir fresh;
-        QVERIFY(fresh.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-#ifdef Q_OS_WIN
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QtProject"); // what an older build wrote
-        const QStringList before = softwareKeys();
-        QVERIFY(!before.contains(QStringLiteral("QtProject"), Qt::CaseInsensitive));
-#else
-        for (const char *folder : {"home", "cache", "tmp"})
-            QVERIFY(QDir(fresh.path()).mkdir(QLatin1String(folder)));
-        environment.insert(QStringLiteral("HOME"), fresh.filePath("home"));
-        environment.remove(QStringLiteral("XDG_CONFIG_HOME")); // so: the home's .config
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), fresh.filePath("cache")); // fonts'
-        environment.insert(QStringLiteral("TMPDIR"), fresh.filePath("tmp"));
-        // A desktop session's own folder for the running program, which is no setting.
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), fresh.path());
-#endif
+        const LeftBehind traces;
         QProcess run;
-        run.setProcessEnvironment(environment);
+        run.setProcessEnvironment(traces.environment());
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("realSaveDialog")});
         QVERIFY(run.waitForFinished(120000));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                  run.readAll().constData());
-#ifdef Q_OS_WIN
-        QCOMPARE(softwareKeys().join(QLatin1String(", ")), before.join(QLatin1String(", ")));
-#else
-        for (const char *folder : {"home", "tmp"}) {
-            const QStringList left = everythingUnder(fresh.filePath(QLatin1String(folder)));
-            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
-        }
-#endif
+        const QStringList left = traces.found();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
     }
 };
 

@@ -1,0 +1,84 @@
+// The test support's pieces for the platforms other than Windows: Qt's own save dialog, Qt's
+// code page converter, and the home and temporary folders a run is given.
+#include "TestPlatform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStringDecoder>
+
+namespace {
+
+// Every file and folder under the folder, by its path from there.
+QStringList everythingUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(folder).relativeFilePath(it.next()));
+    return found;
+}
+
+} // namespace
+
+bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return false;
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    if (seen && name) {
+        *seen = {name->text(), dialog->selectedNameFilter(),
+                 dialog->windowModality() == Qt::ApplicationModal};
+    }
+    if (typed.isEmpty() || !name) {
+        dialog->reject();
+        return true;
+    }
+    name->setText(typed);
+    static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+    return true;
+}
+
+void closeShownSaveDialog() { }
+
+bool saveDialogIsWindowsOwn()
+{
+    return false;
+}
+
+QString fromWindows1251(const QByteArray &bytes)
+{
+    return QStringDecoder("windows-1251").decode(bytes);
+}
+
+LeftBehind::LeftBehind()
+{
+    for (const char *folder : {"home", "cache", "tmp"})
+        QDir(m_folder.path()).mkdir(QLatin1String(folder));
+}
+
+// The home's own .config is where Qt keeps its settings; the font cache goes elsewhere, and so
+// does the desktop session's folder for the running program, which is no setting.
+QProcessEnvironment LeftBehind::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_folder.filePath("home"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_folder.filePath("cache"));
+    environment.insert(QStringLiteral("TMPDIR"), m_folder.filePath("tmp"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
+    return environment;
+}
+
+QStringList LeftBehind::found() const
+{
+    QStringList left;
+    for (const char *folder : {"home", "tmp"}) {
+        for (const QString &path : everythingUnder(m_folder.filePath(QLatin1String(folder))))
+            left.append(QLatin1String(folder) + QLatin1Char('/') + path);
+    }
+    return left;
+}
