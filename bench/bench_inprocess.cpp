@@ -1,11 +1,9 @@
 // The in-process costs a user feels: a General Process over all five pages, composing the
 // combined report into the report window, and encoding that report for saving.
-#include "About_Pr.h"
 #include "Application.h"
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
-#include "Main_Un.h"
-#include "Report.h"
+#include "ProgramWindows.h"
 #include "ReportFile.h"
 
 #include <QPlainTextEdit>
@@ -20,22 +18,16 @@ class InProcessBench : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_main = std::make_unique<TForm1>();
-        m_about = std::make_unique<TForm2>(m_main.get());
-        m_report = std::make_unique<TForm3>();
-        m_main->setCompanions(m_about.get(), m_report.get());
+        m_windows = std::make_unique<ProgramWindows>();
+        m_main = &m_windows->main;
+        m_report = &m_windows->report;
         m_main->show();
         const int picks[] = {2, 2, 3, 4, 5};
         for (IndicatorKey key : kIndicatorKeys)
             m_main->generalPage()->option(key, picks[indexOf(key)])->setChecked(true);
     }
 
-    void cleanup()
-    {
-        m_report.reset();
-        m_about.reset();
-        m_main.reset();
-    }
+    void cleanup() { m_windows.reset(); }
 
     void generalProcess()
     {
@@ -73,9 +65,9 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TForm1> m_main;
-    std::unique_ptr<TForm2> m_about;
-    std::unique_ptr<TForm3> m_report;
+    std::unique_ptr<ProgramWindows> m_windows;
+    TForm1 *m_main = nullptr;
+    TForm3 *m_report = nullptr;
 };
 
 int main(int argc, char *argv[])

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "About_Pr.h"
 #include "Application.h"
-#include "Main_Un.h"
-#include "Report.h"
+#include "ProgramWindows.h"
 #include "UserDialogs.h"
 
 #include <QApplication>
@@ -49,11 +47,10 @@ public:
 };
 
 // The three windows, created as the program creates them, with the main window shown.
-struct Program
+struct Program : ProgramWindows
 {
     Program()
     {
-        main.setCompanions(&about, &report);
         main.show();
         (void)QTest::qWaitForWindowExposed(&main);
     }
@@ -63,10 +60,6 @@ struct Program
     {
         return main.findChild<T *>(QString::fromLatin1(name));
     }
-
-    TForm1 main;
-    TForm2 about {&main};
-    TForm3 report;
 };
 
 // The three commands of a page of the main window (0 to 4 the assessment pages, 5 the General

@@ -1,11 +1,9 @@
 // Drives the program to the states worth showing and saves a picture of each window.
 // Usage: lesomer_screenshots OUTPUT_FOLDER
-#include "About_Pr.h"
 #include "Application.h"
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
-#include "Main_Un.h"
-#include "Report.h"
+#include "ProgramWindows.h"
 
 #include <QDir>
 #include <QLocale>
@@ -45,10 +43,10 @@ int main(int argc, char *argv[])
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
 
-    TForm1 mainWindow;
-    TForm2 about(&mainWindow);
-    TForm3 report;
-    mainWindow.setCompanions(&about, &report);
+    ProgramWindows windows;
+    TForm1 &mainWindow = windows.main;
+    TForm2 &about = windows.about;
+    TForm3 &report = windows.report;
     mainWindow.show();
     settle();
 

@@ -1,22 +1,16 @@
 #include "Startup.h"
 
-#include "About_Pr.h"
 #include "Application.h"
-#include "Main_Un.h"
-#include "Report.h"
+#include "ProgramWindows.h"
 
 int runProgram(Application &application, const std::function<void(QWidget *)> &shown)
 {
     application.loadQtTranslation(QLocale::system());
 
-    // The first window created is the main one; the other two wait hidden.
-    TForm1 mainWindow;
-    TForm2 about(&mainWindow);
-    TForm3 report;
-    mainWindow.setCompanions(&about, &report);
-
-    mainWindow.show();
+    // The other two windows wait hidden.
+    ProgramWindows windows;
+    windows.main.show();
     if (shown)
-        shown(&mainWindow);
+        shown(&windows.main);
     return application.exec();
 }
