@@ -42,6 +42,42 @@ TForm2::TForm2(QWidget *mainWindow)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(300, 197);
     move(504, 404);
+    if (m_mainWindow)
+        m_mainWindow->installEventFilter(this);
+}
+
+void TForm2::showOverMainWindow()
+{
+    show();
+    bringToFront();
+    setWindowEnabled(m_mainWindow, false);
+}
+
+bool TForm2::blocksMainWindow() const
+{
+    return m_mainWindow && isVisible() && !m_mainWindow->isEnabled();
+}
+
+void TForm2::bringToFront()
+{
+    raise();
+    activateWindow();
+}
+
+// The main window while About blocks it: a click on it brings About to the front, and a close
+// request (its close box, the task bar) is refused and brings About to the front as well.
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_mainWindow || !blocksMainWindow())
+        return LazyWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        bringToFront();
+        return true;
+    }
+    if (event->type() == QEvent::ActivationChange && m_mainWindow->isActiveWindow())
+        bringToFront();
+    return LazyWidget::eventFilter(watched, event);
 }
 
 void TForm2::build()

@@ -6,23 +6,30 @@ class QLabel;
 class QPushButton;
 
 // The About window. While it is shown the main window is disabled, so it behaves as a modal
-// dialog without running a modal loop of its own. Its controls are made when it is first shown.
-// It is no child widget of the main window (a disabled parent would disable it too), but its
-// window is transient for the main window's, so that the window manager keeps it above.
+// dialog without running a modal loop of its own: the main window refuses to close and, when
+// clicked, sends the user to About. Its controls are made when it is first shown. It is no
+// child widget of the main window (a disabled parent would disable it too), but its window is
+// transient for the main window's, so that the window manager keeps it above.
 class TForm2 final : public LazyWidget
 {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *mainWindow);
 
+    // Shows About in front and disables the main window until About closes.
+    void showOverMainWindow();
+
 protected:
     void build() override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BitBtn1Click();
     void FormClose();
+    bool blocksMainWindow() const;
+    void bringToFront();
 
     QWidget *m_mainWindow;
     QLabel *Label1 = nullptr;

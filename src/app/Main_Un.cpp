@@ -3,7 +3,6 @@
 #include "About_Pr.h"
 #include "AssessmentPage.h"
 #include "GeneralPage.h"
-#include "NativeWindow.h"
 #include "Report.h"
 #include "ReportComposer.h"
 #include "TextStyle.h"
@@ -235,35 +234,10 @@ void TForm1::centreOnScreen()
     }
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // A click on the main window while About disables it brings About to the front.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && aboutIsShown())
-        bringAboutToFront();
-}
-
-bool TForm1::aboutIsShown() const
-{
-    return m_about && m_about->isVisible() && !isEnabled();
-}
-
-void TForm1::bringAboutToFront()
-{
-    m_about->raise();
-    m_about->activateWindow();
-}
-
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // While About is shown the disabled main window refuses to close (a close box, the task
-    // bar): About comes to the front instead.
-    if (aboutIsShown()) {
-        event->ignore();
-        bringAboutToFront();
-        return;
-    }
-    // Closing the main window ends the program and takes the other windows with it.
+    // Closing the main window ends the program and takes the other windows with it. (While
+    // About is shown, About refuses the close before it comes here.)
     QMainWindow::closeEvent(event);
     for (QWidget *companion : {static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_report)}) {
         if (companion)
@@ -278,11 +252,8 @@ void TForm1::N4Click()
 
 void TForm1::N6Click()
 {
-    if (!m_about)
-        return;
-    m_about->show();
-    bringAboutToFront();
-    setWindowEnabled(this, false);
+    if (m_about)
+        m_about->showOverMainWindow();
 }
 
 void TForm1::PageControl1Change(int index)

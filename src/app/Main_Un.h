@@ -48,13 +48,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void centreOnScreen();
-    bool aboutIsShown() const;
-    void bringAboutToFront();
     void FormCreate();
     void N4Click();
     void N6Click();
