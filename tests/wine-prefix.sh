@@ -8,5 +8,9 @@ use_wine_prefix() {
     fi
     [ -f "$WINEPREFIX/system.reg" ] && return 0
     mkdir -p "$(dirname "$WINEPREFIX")"
-    wineboot --init >/dev/null 2>&1 || { echo "FAIL: wineboot could not make $WINEPREFIX"; return 1; }
+    # On an X server: made without one, the prefix's programs later get no windows.
+    local x=()
+    [ -n "${DISPLAY:-}" ] || x=(xvfb-run -a)
+    "${x[@]}" wineboot --init >/dev/null 2>&1 \
+        || { echo "FAIL: wineboot could not make $WINEPREFIX"; return 1; }
 }
