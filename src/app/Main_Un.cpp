@@ -8,6 +8,7 @@
 #include "TextStyle.h"
 #include "Widgets.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -15,12 +16,10 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -114,81 +113,103 @@ void TForm1::connectHandlers()
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet6, &GeneralPage::outerHeightRequested, this, &TForm1::setOuterHeight);
     // The pages create their controls when first needed; their handlers are bound then.
-    for (AssessmentPage *sheet : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
-        connect(sheet, &LazyWidget::built, this, [this, sheet] { connectPage(sheet); });
-    connect(TabSheet6, &LazyWidget::built, this, &TForm1::connectGeneralPage);
+    const QList<LazyWidget *> sheets
+            = {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6};
+    for (LazyWidget *sheet : sheets)
+        connect(sheet, &LazyWidget::built, this, [this, sheet] { connectRoutes(sheet); });
 }
 
-void TForm1::connectPage(AssessmentPage *sheet)
+// Which fixed handler each control calls, as the form assigns them: all the category buttons
+// of a page call the page's one category handler. A page's controls exist once it is built.
+void TForm1::connectRoutes(QWidget *sheet)
 {
-    using Handler = void (TForm1::*)();
-    struct PageHandlers
-    {
-        AssessmentPage *sheet;
-        void (TForm1::*category)(bool); // shared by all category buttons of the page
-        Handler process, report, reset;
+    using Clicked = void (TForm1::*)();
+    using Toggled = void (TForm1::*)(bool);
+    static const std::pair<const char *, Toggled> toggles[] = {
+            // camp-site density, soil density, the herb layer
+            {"RadioButton1", &TForm1::RadioButton1Click},
+            {"RadioButton2", &TForm1::RadioButton1Click},
+            {"RadioButton3", &TForm1::RadioButton1Click},
+            {"RadioButton6", &TForm1::RadioButton6Clic},
+            {"RadioButton5", &TForm1::RadioButton6Clic},
+            {"RadioButton7", &TForm1::RadioButton7Click},
+            {"RadioButton4", &TForm1::RadioButton7Click},
+            {"RadioButton8", &TForm1::RadioButton7Click},
+            {"RadioButton9", &TForm1::RadioButton7Click},
+            {"RadioButton10", &TForm1::RadioButton7Click},
+            // the undergrowth, the tree stand
+            {"RadioButton12", &TForm1::RadioButton12Clik},
+            {"RadioButton11", &TForm1::RadioButton12Clik},
+            {"RadioButton13", &TForm1::RadioButton12Clik},
+            {"RadioButton14", &TForm1::RadioButton12Clik},
+            {"RadioButton15", &TForm1::RadioButton12Clik},
+            {"RadioButton31", &TForm1::RadioButton31Click},
+            {"RadioButton32", &TForm1::RadioButton31Click},
+            {"RadioButton33", &TForm1::RadioButton31Click},
+            {"RadioButton34", &TForm1::RadioButton31Click},
+            {"RadioButton35", &TForm1::RadioButton31Click},
+            // the General page's options
+            {"RadioButton20", &TForm1::RadioButton20Click},
+            {"RadioButton19", &TForm1::RadioButton19Click},
+            {"RadioButton18", &TForm1::RadioButton18Click},
+            {"RadioButton17", &TForm1::RadioButton17Click},
+            {"RadioButton16", &TForm1::RadioButton16Click},
+            {"RadioButton22", &TForm1::RadioButton22Click},
+            {"RadioButton21", &TForm1::RadioButton21Click},
+            {"RadioButton23", &TForm1::RadioButton23Click},
+            {"RadioButton24", &TForm1::RadioButton24Click},
+            {"RadioButton25", &TForm1::RadioButton25Click},
+            {"RadioButton26", &TForm1::RadioButton26Click},
+            {"RadioButton27", &TForm1::RadioButton27Click},
+            {"RadioButton28", &TForm1::RadioButton28Click},
+            {"RadioButton29", &TForm1::RadioButton29Click},
+            {"RadioButton30", &TForm1::RadioButton30Click},
+            {"RadioButton36", &TForm1::RadioButton36Click},
+            {"RadioButton37", &TForm1::RadioButton37Click},
+            {"RadioButton38", &TForm1::RadioButton38Click},
+            {"RadioButton39", &TForm1::RadioButton39Click},
+            {"RadioButton40", &TForm1::RadioButton40Click},
     };
-    const PageHandlers table[] = {{TabSheet1, &TForm1::RadioButton1Click, &TForm1::Button1Click,
-                                   &TForm1::Button5Click, &TForm1::Button10Click},
-                                  {TabSheet2, &TForm1::RadioButton6Clic, &TForm1::Button3Click,
-                                   &TForm1::Button2Click, &TForm1::Button11Click},
-                                  {TabSheet3, &TForm1::RadioButton7Click, &TForm1::Button6Click,
-                                   &TForm1::Button7Click, &TForm1::Button12Click},
-                                  {TabSheet4, &TForm1::RadioButton12Clik, &TForm1::Button8Click,
-                                   &TForm1::Button9Click, &TForm1::Button13Click},
-                                  {TabSheet5, &TForm1::RadioButton31Click, &TForm1::Button17Click,
-                                   &TForm1::Button18Click, &TForm1::Button19Click}};
-    for (const PageHandlers &handlers : table) {
-        if (handlers.sheet != sheet)
-            continue;
-        for (int position = 1; position <= sheet->indicator().categoryCount(); ++position)
-            connect(sheet->categoryButton(position), &QRadioButton::toggled, this,
-                    handlers.category);
-        connect(sheet->processButton(), &QPushButton::clicked, this, handlers.process);
-        connect(sheet->reportButton(), &QPushButton::clicked, this, handlers.report);
-        connect(sheet->resetButton(), &QPushButton::clicked, this, handlers.reset);
+    static const std::pair<const char *, Clicked> clicks[] = {
+            // Process, Report and Reset of each page, the General page's last
+            {"Button1", &TForm1::Button1Click},
+            {"Button5", &TForm1::Button5Click},
+            {"Button10", &TForm1::Button10Click},
+            {"Button3", &TForm1::Button3Click},
+            {"Button2", &TForm1::Button2Click},
+            {"Button11", &TForm1::Button11Click},
+            {"Button6", &TForm1::Button6Click},
+            {"Button7", &TForm1::Button7Click},
+            {"Button12", &TForm1::Button12Click},
+            {"Button8", &TForm1::Button8Click},
+            {"Button9", &TForm1::Button9Click},
+            {"Button13", &TForm1::Button13Click},
+            {"Button17", &TForm1::Button17Click},
+            {"Button18", &TForm1::Button18Click},
+            {"Button19", &TForm1::Button19Click},
+            {"Button14", &TForm1::Button14Click},
+            {"Button15", &TForm1::Button15Click},
+            {"Button16", &TForm1::Button16Click},
+            // the option texts that choose their categories
+            {"Label20", &TForm1::Label20Click},
+            {"Label44", &TForm1::Label44Click},
+            {"Label55", &TForm1::Label55Click},
+            {"Label56", &TForm1::Label56Click},
+            {"Label65", &TForm1::Label65Click},
+            {"Label66", &TForm1::Label66Click},
+            {"Label67", &TForm1::Label67Click},
+    };
+    for (const auto &[name, handler] : toggles) {
+        if (auto *button = sheet->findChild<QAbstractButton *>(QLatin1String(name)))
+            connect(button, &QAbstractButton::toggled, this, handler);
     }
-
-    const std::tuple<AssessmentPage *, int, Handler> optionTextHandlers[]
-            = {{TabSheet4, 4, &TForm1::Label20Click}, {TabSheet4, 5, &TForm1::Label44Click},
-               {TabSheet5, 1, &TForm1::Label55Click}, {TabSheet5, 2, &TForm1::Label56Click},
-               {TabSheet5, 3, &TForm1::Label65Click}, {TabSheet5, 4, &TForm1::Label66Click},
-               {TabSheet5, 5, &TForm1::Label67Click}};
-    for (const auto &[owner, position, handler] : optionTextHandlers) {
-        if (owner == sheet)
-            connect(sheet->optionText(position), &ClickableLabel::clicked, this, handler);
+    for (const auto &[name, handler] : clicks) {
+        QObject *control = sheet->findChild<QObject *>(QLatin1String(name));
+        if (auto *label = qobject_cast<ClickableLabel *>(control))
+            connect(label, &ClickableLabel::clicked, this, handler);
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            connect(button, &QAbstractButton::clicked, this, handler);
     }
-}
-
-void TForm1::connectGeneralPage()
-{
-    using PickHandler = void (TForm1::*)(bool);
-    const std::tuple<IndicatorKey, int, PickHandler> pickHandlers[]
-            = {{IndicatorKey::CampDensity, 1, &TForm1::RadioButton20Click},
-               {IndicatorKey::CampDensity, 2, &TForm1::RadioButton19Click},
-               {IndicatorKey::CampDensity, 3, &TForm1::RadioButton18Click},
-               {IndicatorKey::SoilDensity, 1, &TForm1::RadioButton17Click},
-               {IndicatorKey::SoilDensity, 2, &TForm1::RadioButton16Click},
-               {IndicatorKey::HerbCover, 1, &TForm1::RadioButton22Click},
-               {IndicatorKey::HerbCover, 2, &TForm1::RadioButton21Click},
-               {IndicatorKey::HerbCover, 3, &TForm1::RadioButton23Click},
-               {IndicatorKey::HerbCover, 4, &TForm1::RadioButton24Click},
-               {IndicatorKey::HerbCover, 5, &TForm1::RadioButton25Click},
-               {IndicatorKey::Undergrowth, 1, &TForm1::RadioButton26Click},
-               {IndicatorKey::Undergrowth, 2, &TForm1::RadioButton27Click},
-               {IndicatorKey::Undergrowth, 3, &TForm1::RadioButton28Click},
-               {IndicatorKey::Undergrowth, 4, &TForm1::RadioButton29Click},
-               {IndicatorKey::Undergrowth, 5, &TForm1::RadioButton30Click},
-               {IndicatorKey::TreeStand, 1, &TForm1::RadioButton36Click},
-               {IndicatorKey::TreeStand, 2, &TForm1::RadioButton37Click},
-               {IndicatorKey::TreeStand, 3, &TForm1::RadioButton38Click},
-               {IndicatorKey::TreeStand, 4, &TForm1::RadioButton39Click},
-               {IndicatorKey::TreeStand, 5, &TForm1::RadioButton40Click}};
-    for (const auto &[key, position, handler] : pickHandlers)
-        connect(TabSheet6->option(key, position), &QRadioButton::toggled, this, handler);
-    connect(TabSheet6->processButton(), &QPushButton::clicked, this, &TForm1::Button14Click);
-    connect(TabSheet6->reportButton(), &QPushButton::clicked, this, &TForm1::Button15Click);
-    connect(TabSheet6->resetButton(), &QPushButton::clicked, this, &TForm1::Button16Click);
 }
 
 void TForm1::FormCreate()
@@ -278,230 +299,18 @@ void TForm1::TabSheet6Hide()
     TabSheet6->hidden();
 }
 
-// The assessment pages.
+// What the handlers share.
 
-void TForm1::RadioButton1Click(bool checked)
+void TForm1::categoryToggled(AssessmentPage *sheet, bool checked)
 {
     if (checked)
-        TabSheet1->categoryChecked();
+        sheet->categoryChecked();
 }
-
-void TForm1::RadioButton6Clic(bool checked)
-{
-    if (checked)
-        TabSheet2->categoryChecked();
-}
-
-void TForm1::RadioButton7Click(bool checked)
-{
-    if (checked)
-        TabSheet3->categoryChecked();
-}
-
-void TForm1::RadioButton12Clik(bool checked)
-{
-    if (checked)
-        TabSheet4->categoryChecked();
-}
-
-void TForm1::RadioButton31Click(bool checked)
-{
-    if (checked)
-        TabSheet5->categoryChecked();
-}
-
-void TForm1::Label20Click()
-{
-    TabSheet4->chooseCategory(4);
-}
-void TForm1::Label44Click()
-{
-    TabSheet4->chooseCategory(5);
-}
-void TForm1::Label55Click()
-{
-    TabSheet5->chooseCategory(1);
-}
-void TForm1::Label56Click()
-{
-    TabSheet5->chooseCategory(2);
-}
-void TForm1::Label65Click()
-{
-    TabSheet5->chooseCategory(3);
-}
-void TForm1::Label66Click()
-{
-    TabSheet5->chooseCategory(4);
-}
-void TForm1::Label67Click()
-{
-    TabSheet5->chooseCategory(5);
-}
-
-void TForm1::Button1Click()
-{
-    TabSheet1->process();
-}
-void TForm1::Button3Click()
-{
-    TabSheet2->process();
-}
-void TForm1::Button6Click()
-{
-    TabSheet3->process();
-}
-void TForm1::Button8Click()
-{
-    TabSheet4->process();
-}
-void TForm1::Button17Click()
-{
-    TabSheet5->process();
-}
-
-void TForm1::Button10Click()
-{
-    TabSheet1->reset();
-}
-void TForm1::Button11Click()
-{
-    TabSheet2->reset();
-}
-void TForm1::Button12Click()
-{
-    TabSheet3->reset();
-}
-void TForm1::Button13Click()
-{
-    TabSheet4->reset();
-}
-void TForm1::Button19Click()
-{
-    TabSheet5->reset();
-}
-
-void TForm1::Button5Click()
-{
-    composePageReport(IndicatorKey::CampDensity);
-}
-void TForm1::Button2Click()
-{
-    composePageReport(IndicatorKey::SoilDensity);
-}
-void TForm1::Button7Click()
-{
-    composePageReport(IndicatorKey::HerbCover);
-}
-void TForm1::Button9Click()
-{
-    composePageReport(IndicatorKey::Undergrowth);
-}
-void TForm1::Button18Click()
-{
-    composePageReport(IndicatorKey::TreeStand);
-}
-
-// The General page.
 
 void TForm1::pagePicked(IndicatorKey key, int position, bool checked)
 {
     if (checked)
         TabSheet6->optionPicked(key, position);
-}
-
-void TForm1::RadioButton20Click(bool checked)
-{
-    pagePicked(IndicatorKey::CampDensity, 1, checked);
-}
-void TForm1::RadioButton19Click(bool checked)
-{
-    pagePicked(IndicatorKey::CampDensity, 2, checked);
-}
-void TForm1::RadioButton18Click(bool checked)
-{
-    pagePicked(IndicatorKey::CampDensity, 3, checked);
-}
-void TForm1::RadioButton17Click(bool checked)
-{
-    pagePicked(IndicatorKey::SoilDensity, 1, checked);
-}
-void TForm1::RadioButton16Click(bool checked)
-{
-    pagePicked(IndicatorKey::SoilDensity, 2, checked);
-}
-void TForm1::RadioButton22Click(bool checked)
-{
-    pagePicked(IndicatorKey::HerbCover, 1, checked);
-}
-void TForm1::RadioButton21Click(bool checked)
-{
-    pagePicked(IndicatorKey::HerbCover, 2, checked);
-}
-void TForm1::RadioButton23Click(bool checked)
-{
-    pagePicked(IndicatorKey::HerbCover, 3, checked);
-}
-void TForm1::RadioButton24Click(bool checked)
-{
-    pagePicked(IndicatorKey::HerbCover, 4, checked);
-}
-void TForm1::RadioButton25Click(bool checked)
-{
-    pagePicked(IndicatorKey::HerbCover, 5, checked);
-}
-void TForm1::RadioButton26Click(bool checked)
-{
-    pagePicked(IndicatorKey::Undergrowth, 1, checked);
-}
-void TForm1::RadioButton27Click(bool checked)
-{
-    pagePicked(IndicatorKey::Undergrowth, 2, checked);
-}
-void TForm1::RadioButton28Click(bool checked)
-{
-    pagePicked(IndicatorKey::Undergrowth, 3, checked);
-}
-void TForm1::RadioButton29Click(bool checked)
-{
-    pagePicked(IndicatorKey::Undergrowth, 4, checked);
-}
-void TForm1::RadioButton30Click(bool checked)
-{
-    pagePicked(IndicatorKey::Undergrowth, 5, checked);
-}
-void TForm1::RadioButton36Click(bool checked)
-{
-    pagePicked(IndicatorKey::TreeStand, 1, checked);
-}
-void TForm1::RadioButton37Click(bool checked)
-{
-    pagePicked(IndicatorKey::TreeStand, 2, checked);
-}
-void TForm1::RadioButton38Click(bool checked)
-{
-    pagePicked(IndicatorKey::TreeStand, 3, checked);
-}
-void TForm1::RadioButton39Click(bool checked)
-{
-    pagePicked(IndicatorKey::TreeStand, 4, checked);
-}
-void TForm1::RadioButton40Click(bool checked)
-{
-    pagePicked(IndicatorKey::TreeStand, 5, checked);
-}
-
-void TForm1::Button14Click()
-{
-    TabSheet6->process();
-}
-void TForm1::Button15Click()
-{
-    composeCombinedReport();
-}
-void TForm1::Button16Click()
-{
-    TabSheet6->reset();
 }
 
 // Reports.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "AssessmentPage.h"
 #include "Catalogue.h"
+#include "GeneralPage.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
-class AssessmentPage;
 class ClickableLabel;
-class GeneralPage;
 class QAction;
 class QDateEdit;
 class QGroupBox;
@@ -59,62 +59,74 @@ private:
     void TabSheet6Show();
     void TabSheet6Hide();
 
-    void RadioButton1Click(bool checked);
-    void RadioButton6Clic(bool checked);
-    void RadioButton7Click(bool checked);
-    void RadioButton12Clik(bool checked);
-    void RadioButton31Click(bool checked);
-    void Label20Click();
-    void Label44Click();
-    void Label55Click();
-    void Label56Click();
-    void Label65Click();
-    void Label66Click();
-    void Label67Click();
+    // The fixed handlers, one block a sheet: what each does. Which control calls which is the
+    // route table in Main_Un.cpp.
 
-    void Button1Click();
-    void Button3Click();
-    void Button6Click();
-    void Button8Click();
-    void Button17Click();
-    void Button10Click();
-    void Button11Click();
-    void Button12Click();
-    void Button13Click();
-    void Button19Click();
-    void Button5Click();
-    void Button2Click();
-    void Button7Click();
-    void Button9Click();
-    void Button18Click();
+    // Camp-site density (TabSheet1).
+    void RadioButton1Click(bool checked) { categoryToggled(TabSheet1, checked); }
+    void Button1Click() { TabSheet1->process(); }
+    void Button5Click() { composePageReport(IndicatorKey::CampDensity); }
+    void Button10Click() { TabSheet1->reset(); }
 
-    void RadioButton20Click(bool checked);
-    void RadioButton19Click(bool checked);
-    void RadioButton18Click(bool checked);
-    void RadioButton17Click(bool checked);
-    void RadioButton16Click(bool checked);
-    void RadioButton22Click(bool checked);
-    void RadioButton21Click(bool checked);
-    void RadioButton23Click(bool checked);
-    void RadioButton24Click(bool checked);
-    void RadioButton25Click(bool checked);
-    void RadioButton26Click(bool checked);
-    void RadioButton27Click(bool checked);
-    void RadioButton28Click(bool checked);
-    void RadioButton29Click(bool checked);
-    void RadioButton30Click(bool checked);
-    void RadioButton36Click(bool checked);
-    void RadioButton37Click(bool checked);
-    void RadioButton38Click(bool checked);
-    void RadioButton39Click(bool checked);
-    void RadioButton40Click(bool checked);
-    void Button14Click();
-    void Button15Click();
-    void Button16Click();
+    // Soil density (TabSheet2).
+    void RadioButton6Clic(bool checked) { categoryToggled(TabSheet2, checked); }
+    void Button3Click() { TabSheet2->process(); }
+    void Button2Click() { composePageReport(IndicatorKey::SoilDensity); }
+    void Button11Click() { TabSheet2->reset(); }
+
+    // The herb layer (TabSheet3).
+    void RadioButton7Click(bool checked) { categoryToggled(TabSheet3, checked); }
+    void Button6Click() { TabSheet3->process(); }
+    void Button7Click() { composePageReport(IndicatorKey::HerbCover); }
+    void Button12Click() { TabSheet3->reset(); }
+
+    // The undergrowth (TabSheet4): the texts of categories 4 and 5 choose them too.
+    void RadioButton12Clik(bool checked) { categoryToggled(TabSheet4, checked); }
+    void Label20Click() { TabSheet4->chooseCategory(4); }
+    void Label44Click() { TabSheet4->chooseCategory(5); }
+    void Button8Click() { TabSheet4->process(); }
+    void Button9Click() { composePageReport(IndicatorKey::Undergrowth); }
+    void Button13Click() { TabSheet4->reset(); }
+
+    // The tree stand (TabSheet5): the texts of all five categories choose them too.
+    void RadioButton31Click(bool checked) { categoryToggled(TabSheet5, checked); }
+    void Label55Click() { TabSheet5->chooseCategory(1); }
+    void Label56Click() { TabSheet5->chooseCategory(2); }
+    void Label65Click() { TabSheet5->chooseCategory(3); }
+    void Label66Click() { TabSheet5->chooseCategory(4); }
+    void Label67Click() { TabSheet5->chooseCategory(5); }
+    void Button17Click() { TabSheet5->process(); }
+    void Button18Click() { composePageReport(IndicatorKey::TreeStand); }
+    void Button19Click() { TabSheet5->reset(); }
+
+    // The General page (TabSheet6): each option picks its category on its indicator's page.
+    void RadioButton20Click(bool checked) { pagePicked(IndicatorKey::CampDensity, 1, checked); }
+    void RadioButton19Click(bool checked) { pagePicked(IndicatorKey::CampDensity, 2, checked); }
+    void RadioButton18Click(bool checked) { pagePicked(IndicatorKey::CampDensity, 3, checked); }
+    void RadioButton17Click(bool checked) { pagePicked(IndicatorKey::SoilDensity, 1, checked); }
+    void RadioButton16Click(bool checked) { pagePicked(IndicatorKey::SoilDensity, 2, checked); }
+    void RadioButton22Click(bool checked) { pagePicked(IndicatorKey::HerbCover, 1, checked); }
+    void RadioButton21Click(bool checked) { pagePicked(IndicatorKey::HerbCover, 2, checked); }
+    void RadioButton23Click(bool checked) { pagePicked(IndicatorKey::HerbCover, 3, checked); }
+    void RadioButton24Click(bool checked) { pagePicked(IndicatorKey::HerbCover, 4, checked); }
+    void RadioButton25Click(bool checked) { pagePicked(IndicatorKey::HerbCover, 5, checked); }
+    void RadioButton26Click(bool checked) { pagePicked(IndicatorKey::Undergrowth, 1, checked); }
+    void RadioButton27Click(bool checked) { pagePicked(IndicatorKey::Undergrowth, 2, checked); }
+    void RadioButton28Click(bool checked) { pagePicked(IndicatorKey::Undergrowth, 3, checked); }
+    void RadioButton29Click(bool checked) { pagePicked(IndicatorKey::Undergrowth, 4, checked); }
+    void RadioButton30Click(bool checked) { pagePicked(IndicatorKey::Undergrowth, 5, checked); }
+    void RadioButton36Click(bool checked) { pagePicked(IndicatorKey::TreeStand, 1, checked); }
+    void RadioButton37Click(bool checked) { pagePicked(IndicatorKey::TreeStand, 2, checked); }
+    void RadioButton38Click(bool checked) { pagePicked(IndicatorKey::TreeStand, 3, checked); }
+    void RadioButton39Click(bool checked) { pagePicked(IndicatorKey::TreeStand, 4, checked); }
+    void RadioButton40Click(bool checked) { pagePicked(IndicatorKey::TreeStand, 5, checked); }
+    void Button14Click() { TabSheet6->process(); }
+    void Button15Click() { composeCombinedReport(); }
+    void Button16Click() { TabSheet6->reset(); }
 
     void connectHandlers();
-    void connectPage(AssessmentPage *sheet);
-    void connectGeneralPage();
+    void connectRoutes(QWidget *sheet);
+    static void categoryToggled(AssessmentPage *sheet, bool checked);
     void pagePicked(IndicatorKey key, int position, bool checked);
     QStringList block(IndicatorKey key) const;
     void composePageReport(IndicatorKey key);
