@@ -33,6 +33,24 @@ void showPage(const Program &program, int index)
     QCOMPARE(tabs->currentIndex(), index);
 }
 
+void pickOnGeneralPage(Program &program, const Picks &picks)
+{
+    for (IndicatorKey key : kIndicatorKeys) {
+        if (const int position = picks.at(indexOf(key)))
+            click(program.main.generalPage()->option(key, position));
+    }
+}
+
+QToolButton *saveButton(const Program &program)
+{
+    return program.report.findChild<QToolButton *>("SpeedButton2");
+}
+
+QString shortToday()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
 PageCommands pageCommands(Program &program, int page)
 {
     if (page == 5) {

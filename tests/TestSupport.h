@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <utility>
 
@@ -78,6 +79,15 @@ void addPageRows();
 void click(QWidget *widget);
 // Makes a page of the main window the visible one through its tab, as a user does.
 void showPage(const Program &program, int index);
+
+// Per indicator in catalogue order: the category to pick on the General page, or 0 for none.
+using Picks = QList<int>;
+// Clicks the General page's options as picked, as a user does.
+void pickOnGeneralPage(Program &program, const Picks &picks);
+// The report window's Save button.
+QToolButton *saveButton(const Program &program);
+// Today's date as the result fields show it.
+QString shortToday();
 
 // A file's bytes (none when it cannot be read), and the files of a folder, hidden ones too.
 QByteArray readAll(const QString &path);

@@ -48,11 +48,6 @@ void play(AssessmentPage *page, const QString &steps)
     }
 }
 
-QString shortToday()
-{
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
 // The date picker of a page of the main window (0 to 4 the assessment pages, 5 the General page).
 QDateEdit *pickerOf(Program &program, int page)
 {

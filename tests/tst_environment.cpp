@@ -113,7 +113,7 @@ private Q_SLOTS:
         // Saving goes through Qt's own dialog, whatever the home folder.
         program.report.setProposedFileName(folder.filePath(kCombinedReportFileName.toString()));
         answerNextSaveDialog(QStringLiteral("итог"));
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         const QString path = folder.filePath("итог.txt");
         const QChar unencodable = firstUnencodable(lines.join(QString()));
         qInfo("report date \"%s\": %s", qPrintable(date),

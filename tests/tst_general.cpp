@@ -15,24 +15,9 @@
 
 namespace {
 
-using Picks = QList<int>; // per indicator in catalogue order: the category, or 0 for none
-
-QString shortToday()
-{
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
 QStringList listLines(const QPlainTextEdit *list)
 {
     return list->toPlainText().split(QLatin1Char('\n'));
-}
-
-void pick(Program &program, const Picks &picks)
-{
-    for (IndicatorKey key : kIndicatorKeys) {
-        if (const int position = picks.at(indexOf(key)))
-            click(program.main.generalPage()->option(key, position));
-    }
 }
 
 QStringList expectedConclusions(const Picks &picks)
@@ -147,7 +132,7 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
-        pick(program, picks);
+        pickOnGeneralPage(program, picks);
         click(general->processButton());
 
         QCOMPARE(program.main.outerHeight(), 677);
@@ -177,7 +162,7 @@ private Q_SLOTS:
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
         const Picks picks = {2, 0, 4, 0, 1};
-        pick(program, picks);
+        pickOnGeneralPage(program, picks);
         click(general->processButton());
         const QStringList conclusions = listLines(general->conclusionsList());
         QCOMPARE(conclusions.size(), 5);
@@ -191,11 +176,11 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
-        pick(program, {1, 2, 3, 4, 5});
+        pickOnGeneralPage(program, {1, 2, 3, 4, 5});
         click(general->processButton());
         click(general->resetButton());
         QVERIFY(general->conclusionsList()->toPlainText().isEmpty());
-        pick(program, {3, 0, 0, 0, 0});
+        pickOnGeneralPage(program, {3, 0, 0, 0, 0});
         click(general->processButton());
         // The camp sites give their new result; the others repeat what their pages still show.
         QCOMPARE(listLines(general->conclusionsList()), expectedConclusions({3, 2, 3, 4, 5}));
@@ -310,7 +295,7 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
-        pick(program, {2, 1, 4, 3, 5});
+        pickOnGeneralPage(program, {2, 1, 4, 3, 5});
         click(general->processButton());
         general->datePicker()->setDate(QDate(2020, 2, 2));
         QList<PageResult> before;
@@ -351,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(activateMainWindow(program));
         showPage(program, page);
         if (page == 5)
-            pick(program, {1, 2, 3, 4, 5});
+            pickOnGeneralPage(program, {1, 2, 3, 4, 5});
         else
             click(program.main.page(kIndicatorKeys[page])->categoryButton(1));
         const auto [process, report, reset] = pageCommands(program, page);
@@ -412,7 +397,7 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
-        pick(program, {1, 2, 3, 4, 5});
+        pickOnGeneralPage(program, {1, 2, 3, 4, 5});
         click(general->processButton());
         click(general->reportButton());
         const QStringList lines = program.report.reportLines();
@@ -448,7 +433,7 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
-        pick(program, {3, 1, 2, 5, 4});
+        pickOnGeneralPage(program, {3, 1, 2, 5, 4});
         click(general->processButton());
         const QStringList conclusions = listLines(general->conclusionsList());
         for (IndicatorKey key : kIndicatorKeys) {

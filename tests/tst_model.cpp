@@ -52,14 +52,6 @@ bool hasOptionText(int page, int position)
     return (key == IndicatorKey::Undergrowth && position >= 4) || key == IndicatorKey::TreeStand;
 }
 
-void mouseClick(QWidget *widget)
-{
-    const QPoint where = qobject_cast<QRadioButton *>(widget)
-            ? QPoint(qMin(7, widget->width() / 2), widget->height() / 2)
-            : widget->rect().center();
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, where);
-}
-
 // Everything the user can see, compared with the model; the first difference, or nothing.
 std::string difference(const Model &m, Sut &sut)
 {
@@ -162,9 +154,9 @@ struct ChooseCategory final : Step
     {
         AssessmentPage *p = sut.program.main.page(kIndicatorKeys.at(page));
         if (byText)
-            mouseClick(p->optionText(position));
+            click(p->optionText(position));
         else
-            mouseClick(p->categoryButton(position));
+            click(p->categoryButton(position));
     }
     void show(std::ostream &os) const override
     {
@@ -196,9 +188,9 @@ struct PageCommand final : Step
     void act(Sut &sut) const override
     {
         AssessmentPage *p = sut.program.main.page(kIndicatorKeys.at(page));
-        mouseClick(which == Process          ? p->processButton()
-                           : which == Report ? p->reportButton()
-                                             : p->resetButton());
+        click(which == Process          ? p->processButton()
+                      : which == Report ? p->reportButton()
+                                        : p->resetButton());
     }
     void show(std::ostream &os) const override
     {
@@ -256,7 +248,7 @@ struct GeneralPick final : Step
     void apply(Model &m) const override { m.generalPick(frame, position); }
     void act(Sut &sut) const override
     {
-        mouseClick(sut.program.main.generalPage()->option(kIndicatorKeys.at(frame), position));
+        click(sut.program.main.generalPage()->option(kIndicatorKeys.at(frame), position));
     }
     void show(std::ostream &os) const override
     {
@@ -286,9 +278,9 @@ struct GeneralCommand final : Step
     void act(Sut &sut) const override
     {
         GeneralPage *general = sut.program.main.generalPage();
-        mouseClick(which == Process          ? general->processButton()
-                           : which == Report ? general->reportButton()
-                                             : general->resetButton());
+        click(which == Process          ? general->processButton()
+                      : which == Report ? general->reportButton()
+                                        : general->resetButton());
     }
     void show(std::ostream &os) const override
     {

@@ -116,9 +116,7 @@ void composeCombinedReport(Program &program)
 {
     GeneralPage *general = program.main.generalPage();
     showPage(program, 5);
-    const int picks[] = {2, 2, 1, 5, 4};
-    for (IndicatorKey key : kIndicatorKeys)
-        click(general->option(key, picks[indexOf(key)]));
+    pickOnGeneralPage(program, {2, 2, 1, 5, 4});
     click(general->processButton());
     click(general->reportButton());
 }

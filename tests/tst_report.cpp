@@ -26,11 +26,6 @@ namespace {
 
 const QString kSixBlanks(6, QLatin1Char(' '));
 
-QString shortToday()
-{
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
 void processPage(Program &program, IndicatorKey key, int position)
 {
     AssessmentPage *page = program.main.page(key);
@@ -280,7 +275,7 @@ private Q_SLOTS:
         program.main.page(IndicatorKey::SoilDensity)->reportButton()->click();
         const QString path = folder.filePath("soil.txt");
         dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
 
         QCOMPARE(dialogs.saveRequests.size(), 1);
         const SaveFileRequest &request = dialogs.saveRequests.at(0);
@@ -303,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(!saved.startsWith("\xef\xbb\xbf"));
         QVERIFY(dialogs.boxes.isEmpty());
         // The dialog proposes the chosen path the next time.
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         QCOMPARE(dialogs.saveRequests.at(1).proposedName, path);
     }
 
@@ -313,16 +308,14 @@ private Q_SLOTS:
         RecordingDialogs dialogs;
         Program program;
         showPage(program, 5);
-        const int picks[] = {1, 2, 3, 4, 5};
-        for (IndicatorKey key : kIndicatorKeys)
-            click(program.main.generalPage()->option(key, picks[indexOf(key)]));
+        pickOnGeneralPage(program, {1, 2, 3, 4, 5});
         click(program.main.generalPage()->processButton());
         click(program.main.generalPage()->reportButton());
         QCOMPARE(program.report.reportLines().size(), 52);
         QCOMPARE(program.report.proposedFileName(), QStringLiteral("Общий мониторинг-отчет"));
         const QString path = folder.filePath("all.txt");
         dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         const QByteArray saved = readAll(path);
         QCOMPARE(saved.count("\r\n"), 52);
         QCOMPARE(fromWindows1251(saved), program.report.reportLines().join("\r\n") + "\r\n");
@@ -335,7 +328,7 @@ private Q_SLOTS:
         Program program;
         program.main.page(IndicatorKey::CampDensity)->process();
         program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         QCOMPARE(dialogs.saveRequests.size(), 1);
         QVERIFY(filesIn(folder.path()).isEmpty());
         QVERIFY(dialogs.boxes.isEmpty());
@@ -355,7 +348,7 @@ private Q_SLOTS:
         program.main.page(IndicatorKey::HerbCover)->process();
         program.main.page(IndicatorKey::HerbCover)->reportButton()->click();
         dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         QVERIFY(dialogs.boxes.isEmpty());
         QCOMPARE(readAll(path).count("\r\n"), 12);
         QCOMPARE(filesIn(folder.path()), QStringList {"old.txt"});
@@ -392,7 +385,7 @@ private Q_SLOTS:
         const QStringList lines = program.report.reportLines();
         const QString path = folder.filePath(target);
         dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         QCOMPARE(dialogs.boxes.size(), 1);
         const QString message = dialogs.boxes.at(0).second;
         QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"%1\". ")
@@ -414,7 +407,7 @@ private Q_SLOTS:
         program.report.appendLines({"Лес", "Дерево 森"});
         const QString path = folder.filePath("report.txt");
         dialogs.saveAnswers = {path};
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         QCOMPARE(dialogs.boxes.size(), 1);
         QVERIFY2(dialogs.boxes.at(0).second.contains("«森» (U+68EE)"),
                  qPrintable(dialogs.boxes.at(0).second));
@@ -433,7 +426,7 @@ private Q_SLOTS:
 
         // First the user cancels, then types a name without an extension and confirms.
         SaveDialogSeen seen;
-        auto *save = program.report.findChild<QToolButton *>("SpeedButton2");
+        auto *save = saveButton(program);
         answerNextSaveDialog(QString(), &seen);
         save->click();
         QCOMPARE(seen.name, QStringLiteral("Изменение подлеска-отчет"));

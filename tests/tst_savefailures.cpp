@@ -53,7 +53,7 @@ QList<std::pair<QString, QString>> saveThroughTheWindow(const QString &path,
     program.report.clearReport();
     program.report.appendLines(lines);
     dialogs.saveAnswers = {path};
-    program.report.findChild<QToolButton *>("SpeedButton2")->click();
+    saveButton(program)->click();
     return dialogs.boxes;
 }
 

@@ -117,7 +117,7 @@ private Q_SLOTS:
                 general->reportButton()->click();
             dialogs.saveAnswers = {path};
             dialogs.saveRequests.clear(); // the recorder's own list must not count as growth
-            program.report.findChild<QToolButton *>("SpeedButton2")->click();
+            saveButton(program)->click();
             program.report.findChild<QToolButton *>("SpeedButton1")->click();
             if (i % 100 == 99)
                 run("cancel", {"-h", m_socket, "-a", "soak"});

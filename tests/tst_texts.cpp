@@ -105,7 +105,7 @@ QByteArray saveThroughTheReportWindow(Program &program, RecordingDialogs &dialog
     QTemporaryDir folder;
     const QString path = folder.filePath("report.txt");
     dialogs.saveAnswers = {path};
-    click(program.report.findChild<QToolButton *>("SpeedButton2"));
+    click(saveButton(program));
     QFile saved(path);
     if (!saved.open(QIODevice::ReadOnly))
         return {};
@@ -225,7 +225,7 @@ private Q_SLOTS:
         click(page->categoryButton(1));
         click(page->processButton());
         click(page->reportButton());
-        click(program.report.findChild<QToolButton *>("SpeedButton2"));
+        click(saveButton(program));
         QCOMPARE(dialogs.saveRequests.size(), 1);
         const QString proposed = dialogs.saveRequests.at(0).proposedName;
         QVERIFY2(proposed == expected.fileName,
@@ -254,11 +254,9 @@ private Q_SLOTS:
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
         // Showing the General page set every page's date to today; each is given its own.
-        for (IndicatorKey key : kIndicatorKeys) {
+        for (IndicatorKey key : kIndicatorKeys)
             program.main.page(key)->datePicker()->setDate(combinedSurveyDate(key));
-            if (const int pick = picks.at(indexOf(key)))
-                click(general->option(key, pick));
-        }
+        pickOnGeneralPage(program, picks);
         click(general->processButton());
         click(general->reportButton());
         const QByteArray saved = saveThroughTheReportWindow(program, dialogs);
