@@ -1,5 +1,6 @@
 // The application's default error box: its message and caption rules, and a failing handler.
 #include "ErrorBox.h"
+#include "Failure.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>

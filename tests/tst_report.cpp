@@ -1,6 +1,6 @@
 // Report composition, the report window and saving.
 #include "AssessmentPage.h"
-#include "ErrorBox.h"
+#include "Failure.h"
 #include "GeneralPage.h"
 #include "Printing.h"
 #include "ReportComposer.h"

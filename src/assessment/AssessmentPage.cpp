@@ -1,7 +1,7 @@
 #include "AssessmentPage.h"
 
 #include "AssessmentLayout.h"
-#include "PageGeometry.h"
+#include "CommandRow.h"
 #include "TextStyle.h"
 #include "Widgets.h"
 

@@ -1,7 +1,7 @@
 #include "GeneralPage.h"
 
 #include "AssessmentPage.h"
-#include "PageGeometry.h"
+#include "CommandRow.h"
 #include "TextStyle.h"
 #include "Widgets.h"
 

@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "Failure.h"
+
 #include "UserDialogs.h"
 
 #include <QCoreApplication>
@@ -35,8 +37,6 @@ void showDefaultErrorBox(const QString &failure)
         userDialogs().stopBox(caption, errorBoxMessage(waiting.takeFirst()));
     showing = false;
 }
-
-Failure::Failure(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
 
 void runGuarded(const std::function<void()> &command)
 {

@@ -14,22 +14,7 @@ QString errorBoxCaption(const QString &executablePath);
 // A failure raised while a box is open waits for it and is shown next, never on top of it.
 void showDefaultErrorBox(const QString &failure);
 
-#include <exception>
 #include <functional>
-
-// A failure with a message for the user, thrown out of a command and shown in the default error
-// box.
-class Failure : public std::exception
-{
-public:
-    explicit Failure(QString message);
-    const QString &message() const { return m_message; }
-    const char *what() const noexcept override { return m_utf8.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_utf8;
-};
 
 // Runs a command and shows whatever it throws in the default error box. Commands connected to
 // signals use this, so that no exception unwinds through Qt's signal emission.

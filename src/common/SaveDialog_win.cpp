@@ -1,6 +1,6 @@
 #include "SaveDialog.h"
 
-#include "ErrorBox.h"
+#include "Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

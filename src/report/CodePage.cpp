@@ -1,6 +1,6 @@
 #include "CodePage.h"
 
-#include "ErrorBox.h"
+#include "Failure.h"
 
 #ifdef Q_OS_WIN
 #    include <qt_windows.h>

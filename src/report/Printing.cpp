@@ -1,6 +1,6 @@
 #include "Printing.h"
 
-#include "ErrorBox.h"
+#include "Failure.h"
 #include "SpoolerAnswer.h"
 #include "TextStyle.h"
 #include "UserDialogs.h"

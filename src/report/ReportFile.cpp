@@ -1,7 +1,7 @@
 #include "ReportFile.h"
 
 #include "CodePage.h"
-#include "ErrorBox.h"
+#include "Failure.h"
 
 #include <QByteArrayView>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "PageGeometry.h"
+#include "CommandRow.h"
 
 #include <QPushButton>
 
