@@ -67,13 +67,13 @@ private Q_SLOTS:
     {
         const Indicator &undergrowth = Catalogue::indicator(IndicatorKey::Undergrowth);
         const Indicator &treeStand = Catalogue::indicator(IndicatorKey::TreeStand);
-        QCOMPARE(undergrowth.methodology.size(), 21);
-        QCOMPARE(treeStand.methodology.size(), 24);
+        QCOMPARE(std::ssize(undergrowth.methodology), 21);
+        QCOMPARE(std::ssize(treeStand.methodology), 24);
         QVERIFY(undergrowth.methodology[9].isEmpty());
         QVERIFY(treeStand.methodology[9].isEmpty());
         for (IndicatorKey key :
              {IndicatorKey::CampDensity, IndicatorKey::SoilDensity, IndicatorKey::HerbCover})
-            QCOMPARE(Catalogue::indicator(key).methodology.size(), 1);
+            QCOMPARE(std::ssize(Catalogue::indicator(key).methodology), 1);
     }
 };
 

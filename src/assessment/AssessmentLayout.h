@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <span>
+
 // Where one category option stands inside its frame. A caption-less radio button has its option
 // text beside it as a separate label.
 struct OptionPlace
@@ -31,7 +33,7 @@ struct AssessmentLayout
     bool hasExponent; // the raised "3" of the soil prompt
     const char *frameName;
     QRect frame;
-    ConstSpan<OptionPlace> options;
+    std::span<const OptionPlace> options;
     QPoint hint;
     const char *processName;
     const char *reportName;

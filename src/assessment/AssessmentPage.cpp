@@ -22,12 +22,7 @@ QString text(QStringView view)
     return view.toString();
 }
 
-QString name(const char *controlName)
-{
-    return QString::fromLatin1(controlName);
-}
-
-QLabel *makeStyledLabel(QWidget *parent, const QString &objectName, const QString &caption,
+QLabel *makeStyledLabel(QWidget *parent, QAnyStringView objectName, const QString &caption,
                         QPoint pos, TextStyle style)
 {
     QLabel *label = makeLabel(parent, objectName, caption, pos);
@@ -43,7 +38,7 @@ QLabel *makeStyledLabel(QWidget *parent, const QString &objectName, const QStrin
 QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(name(objectName));
+    label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,7 +52,7 @@ QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &ge
 AssessmentPage::AssessmentPage(IndicatorKey key, QWidget *parent)
     : LazyWidget(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
 {
-    setObjectName(name(m_layout.pageName));
+    setObjectName(m_layout.pageName);
 }
 
 void AssessmentPage::setSurveyDate(QDate date)
@@ -89,14 +84,13 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
     // A screen reader announces the methodology by its heading, then its text.
     if (m_indicator.methodologyForm == MethodologyForm::Paragraph) {
         auto *label = new ParagraphLabel(text(m_indicator.methodology[0]), this);
-        label->setObjectName(name(layout.methodologyName));
+        label->setObjectName(layout.methodologyName);
         applyTextStyle(label, TextStyle::Body);
         label->setGeometry(layout.methodology);
         label->setAccessibleName(heading->text());
         label->setAccessibleDescription(label->text());
     } else {
-        QPlainTextEdit *memo
-                = makeWhiteMemo(this, name(layout.methodologyName), layout.methodology);
+        QPlainTextEdit *memo = makeWhiteMemo(this, layout.methodologyName, layout.methodology);
         memo->setAccessibleName(heading->text());
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QStringList lines;
@@ -108,8 +102,8 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
     QLabel *datePrompt = makeStyledLabel(this, QStringLiteral("datePrompt"),
                                          QStringLiteral("Укажите дату проведения исследования:"),
                                          layout.datePrompt, TextStyle::Heading);
-    m_datePicker = makeDatePicker(this, name(layout.pickerName), {layout.picker, QSize(169, 21)},
-                                  datePrompt);
+    m_datePicker
+            = makeDatePicker(this, layout.pickerName, {layout.picker, QSize(169, 21)}, datePrompt);
     m_datePicker->setDate(m_initialDate);
 
     QLabel *prompt
@@ -128,21 +122,21 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
     }
 
     m_frame = new QGroupBox(text(m_indicator.groupCaption), this);
-    m_frame->setObjectName(name(layout.frameName));
+    m_frame->setObjectName(layout.frameName);
     m_frame->setGeometry(layout.frame);
-    for (int i = 0; i < layout.options.size(); ++i) {
+    for (int i = 0; i < std::ssize(layout.options); ++i) {
         const OptionPlace &place = layout.options[i];
         const QString option = text(m_indicator.category(i + 1).option);
         QRadioButton *radio
                 = place.wraps ? new WrappingRadioButton(m_frame) : new QRadioButton(m_frame);
-        radio->setObjectName(name(place.radioName));
+        radio->setObjectName(place.radioName);
         radio->setGeometry(place.radio);
         ClickableLabel *optionLabel = nullptr;
         if (place.textName) {
             // A screen reader announces the caption-less button by its option text.
             radio->setAccessibleName(option);
             optionLabel = new ClickableLabel(m_frame);
-            optionLabel->setObjectName(name(place.textName));
+            optionLabel->setObjectName(place.textName);
             optionLabel->setTextFormat(Qt::PlainText);
             optionLabel->setText(option);
             optionLabel->setWordWrap(true);
@@ -171,11 +165,11 @@ void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)
     makeStyledLabel(this, QStringLiteral("dateCaption"),
                     QStringLiteral("Указанная дата проведения исследования:"), {416, 48},
                     TextStyle::Heading);
-    m_dateField = makeStaticText(this, name(layout.dateFieldName), layout.dateField);
+    m_dateField = makeStaticText(this, layout.dateFieldName, layout.dateField);
     m_dateField->setTextFormat(Qt::PlainText);
     makeStyledLabel(this, QStringLiteral("valueCaption"), text(m_indicator.valueCaption),
                     {416, 104}, TextStyle::Heading);
-    m_valueField = makeStaticText(this, name(layout.valueFieldName), layout.valueField);
+    m_valueField = makeStaticText(this, layout.valueFieldName, layout.valueField);
     m_valueField->setTextFormat(Qt::PlainText);
     makeBevel(this, QStringLiteral("resultLine"), {413, layout.resultLineY, 308, 3});
 

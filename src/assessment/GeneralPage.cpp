@@ -19,7 +19,7 @@ struct GeneralOption
 {
     const char *name;
     QRect geometry;
-    bool wraps;
+    bool wraps = false;
 };
 
 struct GeneralFrame
@@ -28,67 +28,76 @@ struct GeneralFrame
     QStringView caption;
     QRect geometry;
     bool infoStyle;
-    ConstSpan<GeneralOption> options; // categories 1, 2, ... top to bottom
+    std::span<const GeneralOption> options; // categories 1, 2, ... top to bottom
 };
 
 constexpr GeneralOption kCampOptions[] = {
-        {"RadioButton20", {7, 24, 113, 17}, false},
-        {"RadioButton19", {7, 48, 143, 25}, true},
-        {"RadioButton18", {7, 80, 121, 17}, false},
+        {.name = "RadioButton20", .geometry = {7, 24, 113, 17}},
+        {.name = "RadioButton19", .geometry = {7, 48, 143, 25}, .wraps = true},
+        {.name = "RadioButton18", .geometry = {7, 80, 121, 17}},
 };
 
 constexpr GeneralOption kSoilOptions[] = {
-        {"RadioButton17", {8, 32, 81, 17}, false},
-        {"RadioButton16", {8, 64, 89, 17}, false},
+        {.name = "RadioButton17", .geometry = {8, 32, 81, 17}},
+        {.name = "RadioButton16", .geometry = {8, 64, 89, 17}},
 };
 
 constexpr GeneralOption kHerbOptions[] = {
-        {"RadioButton22", {11, 17, 380, 17}, true}, {"RadioButton21", {11, 35, 380, 17}, true},
-        {"RadioButton23", {11, 54, 380, 17}, true}, {"RadioButton24", {11, 73, 380, 17}, true},
-        {"RadioButton25", {11, 93, 380, 14}, true},
+        {.name = "RadioButton22", .geometry = {11, 17, 380, 17}, .wraps = true},
+        {.name = "RadioButton21", .geometry = {11, 35, 380, 17}, .wraps = true},
+        {.name = "RadioButton23", .geometry = {11, 54, 380, 17}, .wraps = true},
+        {.name = "RadioButton24", .geometry = {11, 73, 380, 17}, .wraps = true},
+        {.name = "RadioButton25", .geometry = {11, 93, 380, 14}, .wraps = true},
 };
 
 constexpr GeneralOption kUndergrowthOptions[] = {
-        {"RadioButton26", {12, 14, 377, 17}, false}, {"RadioButton27", {12, 30, 377, 17}, false},
-        {"RadioButton28", {12, 46, 377, 17}, false}, {"RadioButton29", {12, 63, 401, 17}, true},
-        {"RadioButton30", {12, 82, 401, 17}, true},
+        {.name = "RadioButton26", .geometry = {12, 14, 377, 17}},
+        {.name = "RadioButton27", .geometry = {12, 30, 377, 17}},
+        {.name = "RadioButton28", .geometry = {12, 46, 377, 17}},
+        {.name = "RadioButton29", .geometry = {12, 63, 401, 17}, .wraps = true},
+        {.name = "RadioButton30", .geometry = {12, 82, 401, 17}, .wraps = true},
 };
 
 constexpr GeneralOption kTreeStandOptions[] = {
-        {"RadioButton36", {11, 19, 633, 17}, true}, {"RadioButton37", {11, 37, 649, 17}, true},
-        {"RadioButton38", {11, 55, 657, 17}, true}, {"RadioButton39", {11, 72, 657, 17}, true},
-        {"RadioButton40", {11, 89, 657, 17}, true},
+        {.name = "RadioButton36", .geometry = {11, 19, 633, 17}, .wraps = true},
+        {.name = "RadioButton37", .geometry = {11, 37, 649, 17}, .wraps = true},
+        {.name = "RadioButton38", .geometry = {11, 55, 657, 17}, .wraps = true},
+        {.name = "RadioButton39", .geometry = {11, 72, 657, 17}, .wraps = true},
+        {.name = "RadioButton40", .geometry = {11, 89, 657, 17}, .wraps = true},
 };
 
 // In catalogue order, like the assessment pages.
 constexpr GeneralFrame kFrames[] = {
-        {"GroupBox6", u"Количество стоянок "_qsv, {8, 44, 161, 115}, false, kCampOptions},
-        {"GroupBox5", u"Плотность почвы"_qsv, {176, 45, 105, 114}, false, kSoilOptions},
-        {"GroupBox7",
-         u"Изменение травянистого покрова"_qsv,
-         {288, 44, 433, 115},
-         false,
-         kHerbOptions},
-        {"GroupBox8",
-         u"Определение стадии дегрессии подлеска "_qsv,
-         {8, 161, 713, 105},
-         true,
-         kUndergrowthOptions},
-        {"GroupBox10",
-         u"Определение стадии дегрессии древостоя "_qsv,
-         {8, 266, 713, 113},
-         false,
-         kTreeStandOptions},
+        {.name = "GroupBox6",
+         .caption = u"Количество стоянок "_qsv,
+         .geometry = {8, 44, 161, 115},
+         .infoStyle = false,
+         .options = kCampOptions},
+        {.name = "GroupBox5",
+         .caption = u"Плотность почвы"_qsv,
+         .geometry = {176, 45, 105, 114},
+         .infoStyle = false,
+         .options = kSoilOptions},
+        {.name = "GroupBox7",
+         .caption = u"Изменение травянистого покрова"_qsv,
+         .geometry = {288, 44, 433, 115},
+         .infoStyle = false,
+         .options = kHerbOptions},
+        {.name = "GroupBox8",
+         .caption = u"Определение стадии дегрессии подлеска "_qsv,
+         .geometry = {8, 161, 713, 105},
+         .infoStyle = true,
+         .options = kUndergrowthOptions},
+        {.name = "GroupBox10",
+         .caption = u"Определение стадии дегрессии древостоя "_qsv,
+         .geometry = {8, 266, 713, 113},
+         .infoStyle = false,
+         .options = kTreeStandOptions},
 };
-
-QString name(const char *controlName)
-{
-    return QString::fromLatin1(controlName);
-}
 
 QPlainTextEdit *makeList(QWidget *parent, const char *objectName, const QRect &geometry)
 {
-    QPlainTextEdit *list = makeWhiteMemo(parent, name(objectName), geometry);
+    QPlainTextEdit *list = makeWhiteMemo(parent, objectName, geometry);
     applyTextStyle(list, TextStyle::List);
     return list;
 }
@@ -135,15 +144,15 @@ void GeneralPage::buildFrames()
         const GeneralFrame &layout = kFrames[indexOf(key)];
         const Indicator &indicator = Catalogue::indicator(key);
         auto *frame = new QGroupBox(layout.caption.toString(), this);
-        frame->setObjectName(name(layout.name));
+        frame->setObjectName(layout.name);
         frame->setGeometry(layout.geometry);
         if (layout.infoStyle)
             applyTextStyle(frame, TextStyle::Info);
-        for (int i = 0; i < layout.options.size(); ++i) {
+        for (int i = 0; i < std::ssize(layout.options); ++i) {
             const GeneralOption &place = layout.options[i];
             QRadioButton *option
                     = place.wraps ? new WrappingRadioButton(frame) : new QRadioButton(frame);
-            option->setObjectName(name(place.name));
+            option->setObjectName(place.name);
             option->setText(indicator.category(i + 1).option.toString());
             option->setGeometry(place.geometry);
             m_options[indexOf(key)].append(option);
@@ -161,7 +170,7 @@ void GeneralPage::buildResultsArea()
     for (auto [objectName, caption, pos] :
          {std::tuple {"Label68", QStringLiteral("ВЫВОДЫ:"), QPoint(144, 434)},
           std::tuple {"Label69", QStringLiteral("РЕКОМЕНДАЦИИ:"), QPoint(488, 434)}}) {
-        QLabel *label = makeLabel(this, name(objectName), caption, pos);
+        QLabel *label = makeLabel(this, objectName, caption, pos);
         applyTextStyle(label, TextStyle::Heading);
         label->adjustSize();
     }

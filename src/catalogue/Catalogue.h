@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 // The five indicators of recreational load, in the order used everywhere: pages, the general
 // processing, the lists and the report blocks.
@@ -17,26 +18,6 @@ constexpr int indexOf(IndicatorKey key)
 {
     return static_cast<int>(key);
 }
-
-// A read-only view of a constant table; the catalogue is built at compile time.
-template<typename T>
-class ConstSpan
-{
-public:
-    constexpr ConstSpan() = default;
-    template<std::size_t N>
-    constexpr ConstSpan(const T (&items)[N]) : m_data(items), m_size(N)
-    { }
-
-    constexpr const T *begin() const { return m_data; }
-    constexpr const T *end() const { return m_data + m_size; }
-    constexpr int size() const { return static_cast<int>(m_size); }
-    constexpr const T &operator[](int i) const { return m_data[i]; }
-
-private:
-    const T *m_data = nullptr;
-    std::size_t m_size = 0;
-};
 
 constexpr QStringView operator""_qsv(const char16_t *text, std::size_t size)
 {
@@ -60,16 +41,16 @@ struct Indicator
     IndicatorKey key;
     QStringView pageCaption;
     MethodologyForm methodologyForm;
-    ConstSpan<QStringView> methodology; // one element for a paragraph
+    std::span<const QStringView> methodology; // one element for a paragraph
     QStringView choicePrompt;
     QStringView groupCaption;
-    ConstSpan<Category> categories;
+    std::span<const Category> categories;
     QStringView valueCaption;
     bool hasRecommendationCaption;
     QStringView reportTitle;
     QStringView suggestedFileName;
 
-    int categoryCount() const { return categories.size(); }
+    int categoryCount() const { return int(categories.size()); }
     // position is 1-based, as the categories are numbered in the field method
     const Category &category(int position) const;
 };

@@ -69,7 +69,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint pos)
+QLabel *makeLabel(QWidget *parent, QAnyStringView name, const QString &text, QPoint pos)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -77,7 +77,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPo
     return label;
 }
 
-QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry)
+QLabel *makeStaticText(QWidget *parent, QAnyStringView name, const QRect &geometry)
 {
     auto *field = new QLabel(parent);
     field->setObjectName(name);
@@ -94,7 +94,7 @@ QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geomet
     return field;
 }
 
-QFrame *makeBevel(QWidget *parent, const QString &name, const QRect &geometry)
+QFrame *makeBevel(QWidget *parent, QAnyStringView name, const QRect &geometry)
 {
     auto *line = new QFrame(parent);
     line->setObjectName(name);
@@ -349,7 +349,7 @@ void PageControl::keyPressEvent(QKeyEvent *event)
     QTabWidget::keyPressEvent(event);
 }
 
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry,
+QDateEdit *makeDatePicker(QWidget *parent, QAnyStringView name, const QRect &geometry,
                           QLabel *prompt)
 {
     auto *picker = new DatePicker(parent);
@@ -363,7 +363,7 @@ QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geo
     return picker;
 }
 
-QPlainTextEdit *makeWhiteMemo(QWidget *parent, const QString &name, const QRect &geometry)
+QPlainTextEdit *makeWhiteMemo(QWidget *parent, QAnyStringView name, const QRect &geometry)
 {
     auto *memo = new QPlainTextEdit(parent);
     memo->setObjectName(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
@@ -81,13 +82,13 @@ protected:
 QString longDateWithoutWeekday(const QLocale &locale);
 
 // Small factories for the kinds of control every window uses; each names and places its control.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint pos);
-QLabel *makeStaticText(QWidget *parent, const QString &name, const QRect &geometry);
-QFrame *makeBevel(QWidget *parent, const QString &name, const QRect &geometry);
+QLabel *makeLabel(QWidget *parent, QAnyStringView name, const QString &text, QPoint pos);
+QLabel *makeStaticText(QWidget *parent, QAnyStringView name, const QRect &geometry);
+QFrame *makeBevel(QWidget *parent, QAnyStringView name, const QRect &geometry);
 // The picker is announced by its prompt, and the prompt names it as its label.
-QDateEdit *makeDatePicker(QWidget *parent, const QString &name, const QRect &geometry,
+QDateEdit *makeDatePicker(QWidget *parent, QAnyStringView name, const QRect &geometry,
                           QLabel *prompt);
-QPlainTextEdit *makeWhiteMemo(QWidget *parent, const QString &name, const QRect &geometry);
+QPlainTextEdit *makeWhiteMemo(QWidget *parent, QAnyStringView name, const QRect &geometry);
 
 // A word-wrapped label keeps its width and grows downward with its text.
 void setGrowingText(QLabel *label, const QString &text);
