@@ -1,10 +1,10 @@
 // The in-process costs a user feels: a General Process over all five pages, composing the
 // combined report into the report window, and encoding that report for saving.
-#include "Application.h"
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
-#include "ProgramWindows.h"
-#include "ReportFile.h"
+#include "app/Application.h"
+#include "app/ProgramWindows.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "report/ReportFile.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The program's own start-up, exactly as main() does it, ended at the main window's first paint.
-#include "Application.h"
 #include "FirstPaint.h"
-#include "Startup.h"
+#include "app/Application.h"
+#include "app/Startup.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "TestPlatform.h"
 
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
 
 #include <QDir>
 #include <QElapsedTimer>

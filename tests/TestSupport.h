@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Application.h"
-#include "ProgramWindows.h"
-#include "UserDialogs.h"
+#include "app/Application.h"
+#include "app/ProgramWindows.h"
+#include "common/UserDialogs.h"
 
 #include <QApplication>
 #include <QLocale>

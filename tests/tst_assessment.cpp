@@ -1,8 +1,8 @@
 // The five assessment pages and the main window around them, through the real widgets.
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
 #include "TestSupport.h"
-#include "Widgets.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/Widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The catalogue's structure: what the pages, the General page and the reports rely on.
-#include "Catalogue.h"
 #include "TestSupport.h"
+#include "catalogue/Catalogue.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
 // The program in the environment it is given: the system's locale as it stands (the C locale, one
 // with digits of its own), a home folder that does not exist, no D-Bus session. The whole day's
 // work must go through, and what cannot work must say so.
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
-#include "ReportComposer.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "report/ReportComposer.h"
 
 #include <QDate>
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 // The General page: its picks, its Process, Report and Reset, the shown and hidden events, and
 // the window height, through the real widgets.
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,10 +1,10 @@
 // Fixed-size controls must show their whole text with whatever font stands in for
 // "MS Sans Serif".
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
 #include "TestSupport.h"
-#include "TextStyle.h"
-#include "Widgets.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/TextStyle.h"
+#include "common/Widgets.h"
 
 #include <QDateEdit>
 #include <QFontDatabase>

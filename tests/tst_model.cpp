@@ -4,10 +4,10 @@
 //
 // The run is fixed (seed and count) so that CI repeats it; LESOMER_MODEL_PARAMS takes RapidCheck's
 // parameters for a longer run, e.g. LESOMER_MODEL_PARAMS="max_success=5000 max_size=200".
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
 #include "TestSupport.h"
-#include "Widgets.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/Widgets.h"
 #include "model/ReferenceModel.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 // Printing where no scheduler answers: the user is told, nothing is written, the program goes on.
-#include "AssessmentPage.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Printing: the page arithmetic and the failures through a recording job, and real printouts
 // through a private CUPS scheduler.
-#include "GeneralPage.h"
-#include "Printing.h"
-#include "ReportText.h"
 #include "TestSupport.h"
-#include "TextStyle.h"
+#include "assessment/GeneralPage.h"
+#include "common/TextStyle.h"
+#include "report/Printing.h"
+#include "report/ReportText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Report composition, the report window and saving.
-#include "AssessmentPage.h"
-#include "Failure.h"
-#include "GeneralPage.h"
-#include "Printing.h"
-#include "ReportComposer.h"
-#include "ReportFile.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/Failure.h"
+#include "report/Printing.h"
+#include "report/ReportComposer.h"
+#include "report/ReportFile.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -3,8 +3,8 @@
 // tmpfs in a private mount namespace, and a folder's write permission bit is what binds there.
 // Run through unprivileged.sh --namespace (or as root): the test mounts its tmpfs, then gives
 // up every privilege, so that folder permissions bind as they do for a user.
-#include "ReportFile.h"
 #include "TestSupport.h"
+#include "report/ReportFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // A long day at the desk: a thousand report, save and print cycles on the real printer path must
 // not leave file descriptors open or memory growing.
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // texts: the saved bytes of each category's page report and of some combined reports
 // (tests/reports/, Windows-1251 with CR LF), and the texts each page shows besides
 // (tests/texts/pages.txt). A one-letter change to any text fails here.
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
 #include "TestSupport.h"
-#include "Widgets.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/Widgets.h"
 
 #include <QDateEdit>
 #include <QFile>

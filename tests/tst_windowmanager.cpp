@@ -1,8 +1,8 @@
 // The windows under a real window manager (Openbox on a private X server, see wm-session.sh):
 // what it stacks above what, which window it activates, where it puts the frame, and what a
 // close request does. Read back from the X server with the X tools, not from Qt's own view.
-#include "AssessmentPage.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
 
 #include <QAction>
 #include <QProcess>

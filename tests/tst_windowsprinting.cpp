@@ -1,7 +1,7 @@
 // The Windows program prints a report on the default Windows printer (under Wine, a queue of the
 // private CUPS scheduler: windows-print.sh reads the printout back).
-#include "AssessmentPage.h"
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
 
 #include <QPushButton>
 #include <QRadioButton>

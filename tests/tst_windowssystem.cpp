@@ -1,8 +1,8 @@
 // What Windows itself sees of the program, on the Windows platform under Wine: its windows'
 // styles, which window is enabled, the size hints that Wine gives the X window manager for
 // them, and the program file's version information.
-#include "GeneralPage.h"
 #include "TestSupport.h"
+#include "assessment/GeneralPage.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Drives the program to the states worth showing and saves a picture of each window.
 // Usage: lesomer_screenshots OUTPUT_FOLDER
-#include "Application.h"
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
-#include "ProgramWindows.h"
+#include "app/Application.h"
+#include "app/ProgramWindows.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "About_Pr.h"
+#include "about/About_Pr.h"
 
-#include "NativeWindow.h"
-#include "ProgramIcon.h"
-#include "TextStyle.h"
-#include "Widgets.h"
+#include "common/NativeWindow.h"
+#include "common/TextStyle.h"
+#include "common/Widgets.h"
+#include "resources/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LazyWidget.h"
+#include "common/LazyWidget.h"
 
 class QLabel;
 class QPushButton;

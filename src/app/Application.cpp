@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "ErrorBox.h"
-#include "ProgramIcon.h"
-#include "ProgramStyle.h"
-#include "TextStyle.h"
+#include "common/ErrorBox.h"
+#include "common/ProgramStyle.h"
+#include "common/TextStyle.h"
+#include "resources/ProgramIcon.h"
 
 #include <QFont>
 #include <QIcon>

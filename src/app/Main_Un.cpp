@@ -1,12 +1,12 @@
-#include "Main_Un.h"
+#include "app/Main_Un.h"
 
-#include "About_Pr.h"
-#include "AssessmentPage.h"
-#include "GeneralPage.h"
-#include "Report.h"
-#include "ReportComposer.h"
-#include "TextStyle.h"
-#include "Widgets.h"
+#include "about/About_Pr.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/TextStyle.h"
+#include "common/Widgets.h"
+#include "report/Report.h"
+#include "report/ReportComposer.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

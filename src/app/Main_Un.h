@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AssessmentPage.h"
-#include "Catalogue.h"
-#include "GeneralPage.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "catalogue/Catalogue.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "About_Pr.h"
-#include "Main_Un.h"
-#include "Report.h"
+#include "about/About_Pr.h"
+#include "app/Main_Un.h"
+#include "report/Report.h"
 
 // The program's three windows in their fixed order: the main window is the first one created,
 // About is owned by it, and the report window comes last; the main window knows the other two.

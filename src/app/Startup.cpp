@@ -1,7 +1,7 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "Application.h"
-#include "ProgramWindows.h"
+#include "app/Application.h"
+#include "app/ProgramWindows.h"
 
 int runProgram(Application &application, const std::function<void(QWidget *)> &shown)
 {

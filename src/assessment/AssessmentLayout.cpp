@@ -1,4 +1,4 @@
-#include "AssessmentLayout.h"
+#include "assessment/AssessmentLayout.h"
 
 #include <QtGlobal>
 

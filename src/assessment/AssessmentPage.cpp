@@ -1,9 +1,9 @@
-#include "AssessmentPage.h"
+#include "assessment/AssessmentPage.h"
 
-#include "AssessmentLayout.h"
-#include "CommandRow.h"
-#include "TextStyle.h"
-#include "Widgets.h"
+#include "assessment/AssessmentLayout.h"
+#include "assessment/CommandRow.h"
+#include "common/TextStyle.h"
+#include "common/Widgets.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

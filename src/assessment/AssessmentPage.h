@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "LazyWidget.h"
-#include "PageResult.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/PageResult.h"
+#include "common/LazyWidget.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "CommandRow.h"
+#include "assessment/CommandRow.h"
 
 #include <QPushButton>
 

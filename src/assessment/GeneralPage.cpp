@@ -1,9 +1,9 @@
-#include "GeneralPage.h"
+#include "assessment/GeneralPage.h"
 
-#include "AssessmentPage.h"
-#include "CommandRow.h"
-#include "TextStyle.h"
-#include "Widgets.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/CommandRow.h"
+#include "common/TextStyle.h"
+#include "common/Widgets.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

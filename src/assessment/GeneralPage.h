@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Catalogue.h"
-#include "LazyWidget.h"
+#include "catalogue/Catalogue.h"
+#include "common/LazyWidget.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "ErrorBox.h"
+#include "common/ErrorBox.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
-#include "UserDialogs.h"
+#include "common/UserDialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

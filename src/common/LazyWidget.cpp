@@ -1,4 +1,4 @@
-#include "LazyWidget.h"
+#include "common/LazyWidget.h"
 
 void LazyWidget::ensureBuilt()
 {

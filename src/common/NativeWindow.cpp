@@ -1,4 +1,4 @@
-#include "NativeWindow.h"
+#include "common/NativeWindow.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ProgramStyle.h"
+#include "common/ProgramStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>

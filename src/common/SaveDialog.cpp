@@ -1,4 +1,4 @@
-#include "SaveDialog.h"
+#include "common/SaveDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

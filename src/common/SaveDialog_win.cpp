@@ -1,6 +1,6 @@
-#include "SaveDialog.h"
+#include "common/SaveDialog.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "TextStyle.h"
+#include "common/TextStyle.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "UserDialogs.h"
+#include "common/UserDialogs.h"
 
-#include "SaveDialog.h"
+#include "common/SaveDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>

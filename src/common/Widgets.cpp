@@ -1,6 +1,6 @@
-#include "Widgets.h"
+#include "common/Widgets.h"
 
-#include "TextStyle.h"
+#include "common/TextStyle.h"
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "CodePage.h"
+#include "report/CodePage.h"
 
-#include "Failure.h"
+#include "common/Failure.h"
 
 #ifdef Q_OS_WIN
 #    include <qt_windows.h>

@@ -1,9 +1,9 @@
-#include "Printing.h"
+#include "report/Printing.h"
 
-#include "Failure.h"
-#include "SpoolerAnswer.h"
-#include "TextStyle.h"
-#include "UserDialogs.h"
+#include "common/Failure.h"
+#include "common/TextStyle.h"
+#include "common/UserDialogs.h"
+#include "report/SpoolerAnswer.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

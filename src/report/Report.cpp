@@ -1,11 +1,11 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "ErrorBox.h"
-#include "ReportComposer.h"
-#include "ReportFile.h"
-#include "ReportText.h"
-#include "TextStyle.h"
-#include "UserDialogs.h"
+#include "common/ErrorBox.h"
+#include "common/TextStyle.h"
+#include "common/UserDialogs.h"
+#include "report/ReportComposer.h"
+#include "report/ReportFile.h"
+#include "report/ReportText.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LazyWidget.h"
+#include "common/LazyWidget.h"
 
 class QFrame;
 class QToolButton;

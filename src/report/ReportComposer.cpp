@@ -1,6 +1,6 @@
-#include "ReportComposer.h"
+#include "report/ReportComposer.h"
 
-#include "PageResult.h"
+#include "catalogue/PageResult.h"
 
 namespace {
 

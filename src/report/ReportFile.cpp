@@ -1,7 +1,7 @@
-#include "ReportFile.h"
+#include "report/ReportFile.h"
 
-#include "CodePage.h"
-#include "Failure.h"
+#include "common/Failure.h"
+#include "report/CodePage.h"
 
 #include <QByteArrayView>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Printing.h"
+#include "report/Printing.h"
 
 #include <QPlainTextEdit>
 
