@@ -68,6 +68,16 @@ void addPageRows()
         QTest::addRow("page %d", page + 1) << page;
 }
 
+void addCategoryRows()
+{
+    QTest::addColumn<IndicatorKey>("key");
+    QTest::addColumn<int>("position");
+    for (IndicatorKey key : kIndicatorKeys) {
+        for (int i = 1; i <= Catalogue::indicator(key).categoryCount(); ++i)
+            QTest::addRow("page%d category %d", indexOf(key) + 1, i) << key << i;
+    }
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

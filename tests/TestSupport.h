@@ -72,6 +72,9 @@ struct PageCommands
 PageCommands pageCommands(Program &program, int page);
 // A test's rows, one per page of the main window, in an int column "page" (0 to 5).
 void addPageRows();
+// A test's rows, one per category of every indicator: an IndicatorKey column "key" and an int
+// column "position" (1-based).
+void addCategoryRows();
 // Makes the main window the active one, as the keyboard tests need; false if it never became so.
 [[nodiscard]] bool activateMainWindow(Program &program);
 

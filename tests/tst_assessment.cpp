@@ -240,15 +240,7 @@ private Q_SLOTS:
         QTEST(flags.reset, "reset");
     }
 
-    void everyCategoryShowsItsTexts_data()
-    {
-        QTest::addColumn<IndicatorKey>("key");
-        QTest::addColumn<int>("position");
-        for (IndicatorKey key : kIndicatorKeys) {
-            for (int i = 1; i <= Catalogue::indicator(key).categoryCount(); ++i)
-                QTest::addRow("page%d category %d", indexOf(key) + 1, i) << key << i;
-        }
-    }
+    void everyCategoryShowsItsTexts_data() { addCategoryRows(); }
 
     void everyCategoryShowsItsTexts()
     {

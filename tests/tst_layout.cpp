@@ -229,15 +229,7 @@ private Q_SLOTS:
         QVERIFY(exponent->y() < prompt->y()); // raised
     }
 
-    void resultFieldsHoldTheirTexts_data()
-    {
-        QTest::addColumn<IndicatorKey>("key");
-        QTest::addColumn<int>("position");
-        for (IndicatorKey key : kIndicatorKeys) {
-            for (int i = 1; i <= Catalogue::indicator(key).categoryCount(); ++i)
-                QTest::addRow("page%d category %d", indexOf(key) + 1, i) << key << i;
-        }
-    }
+    void resultFieldsHoldTheirTexts_data() { addCategoryRows(); }
 
     void resultFieldsHoldTheirTexts()
     {
