@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -49,6 +50,19 @@ QToolButton *saveButton(const Program &program)
 QString shortToday()
 {
     return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+ToolRun runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {QStringLiteral("<%1 did not finish>").arg(program), false};
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0};
 }
 
 PageCommands pageCommands(Program &program, int page)

@@ -92,6 +92,15 @@ QToolButton *saveButton(const Program &program);
 // Today's date as the result fields show it.
 QString shortToday();
 
+// A tool run to its end (a minute at the most), in English whatever the test's locale: what it
+// printed, "<tool did not finish>" for one that did not, and whether it finished with success.
+struct ToolRun
+{
+    QString output;
+    bool succeeded = false;
+};
+ToolRun runTool(const QString &program, const QStringList &arguments);
+
 // A file's bytes (none when it cannot be read), and the files of a folder, hidden ones too.
 QByteArray readAll(const QString &path);
 QStringList filesIn(const QString &folder);

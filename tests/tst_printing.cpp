@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -121,23 +120,10 @@ void composeCombinedReport(Program &program)
     click(general->reportButton());
 }
 
-// Runs a tool and gives its output, in English whatever the test's locale.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C.UTF-8");
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("<%1 did not finish>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The queue is empty and the job's document has been written.
 bool jobsDone(const QString &folder)
 {
-    return run("lpstat", {"-h", folder + "/cups.sock", "-o"}).trimmed().isEmpty()
+    return runTool("lpstat", {"-h", folder + "/cups.sock", "-o"}).output.trimmed().isEmpty()
             && QFileInfo(folder + "/out.pdf").size() > 0;
 }
 
@@ -326,7 +312,7 @@ private Q_SLOTS:
         QVERIFY2(dialogs.boxes.isEmpty(),
                  dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
         QTRY_VERIFY_WITH_TIMEOUT(jobsDone(folder), 60000);
-        const QString printed = run("pdftotext", {"-layout", out, "-"});
+        const QString printed = runTool("pdftotext", {"-layout", out, "-"}).output;
         QStringList printedLines;
         for (const QString &line : printed.split('\n')) {
             if (!line.trimmed().isEmpty())
@@ -355,7 +341,8 @@ private Q_SLOTS:
                 QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
                                "xMax=\"([\\d.]+)\"[^>]*>([^<]+)</word>"));
         double printedWidth = 0, naturalWidth = 0;
-        for (const auto &match : word.globalMatch(run("pdftotext", {"-bbox", out, "-"}))) {
+        for (const auto &match :
+             word.globalMatch(runTool("pdftotext", {"-bbox", out, "-"}).output)) {
             printedWidth += match.captured(2).toDouble() - match.captured(1).toDouble();
             naturalWidth += metrics.horizontalAdvance(match.captured(3)) / 100;
         }
@@ -387,20 +374,21 @@ private Q_SLOTS:
         const QStringList before = program.report.reportLines();
         const auto restore = qScopeGuard([&] {
             if (fault == "reject")
-                run("cupsaccept", {"-h", socket, "test"});
+                runTool("cupsaccept", {"-h", socket, "test"});
             else
-                run(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
+                runTool(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
         });
         if (fault == "reject") {
-            QCOMPARE(run("cupsreject", {"-h", socket, "test"}), QString());
+            QCOMPARE(runTool("cupsreject", {"-h", socket, "test"}).output, QString());
         } else {
             // While the lines are sent, pending events run: the scheduler goes away then.
             QTimer::singleShot(0, [&] {
                 QFile pid(folder + "/cupsd.pid");
                 QVERIFY(pid.open(QIODevice::ReadOnly));
-                run("kill", {QString::fromLatin1(pid.readAll()).trimmed()});
-                QTRY_VERIFY(!QFileInfo::exists(socket)
-                            || run("lpstat", {"-h", socket, "-r"}).contains("not running"));
+                runTool("kill", {QString::fromLatin1(pid.readAll()).trimmed()});
+                QTRY_VERIFY(
+                        !QFileInfo::exists(socket)
+                        || runTool("lpstat", {"-h", socket, "-r"}).output.contains("not running"));
             });
         }
         click(printButton(program));
@@ -421,19 +409,20 @@ private Q_SLOTS:
         const QByteArray printerVariable = qgetenv("PRINTER");
         const auto restore = qScopeGuard([&] {
             qputenv("PRINTER", printerVariable);
-            run(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
+            runTool(qEnvironmentVariable("LESOMER_TEST_CUPS_FIXTURE"), {"start", folder});
         });
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
         // Deleting the default queue leaves the scheduler with no default.
-        run("lpadmin", {"-h", socket, "-x", "test"});
+        runTool("lpadmin", {"-h", socket, "-x", "test"});
         for (const QString queue : {"first", "second"}) {
-            run("lpadmin",
-                {"-h", socket, "-p", queue, "-E", "-v", "file://" + folder + "/" + queue + ".pdf",
-                 "-P", "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"});
+            runTool("lpadmin",
+                    {"-h", socket, "-p", queue, "-E", "-v",
+                     "file://" + folder + "/" + queue + ".pdf", "-P",
+                     "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"});
         }
-        QCOMPARE(run("lpstat", {"-h", socket, "-a"}).count("accepting"), 2);
-        QVERIFY(run("lpstat", {"-h", socket, "-d"}).contains("no system default"));
+        QCOMPARE(runTool("lpstat", {"-h", socket, "-a"}).output.count("accepting"), 2);
+        QVERIFY(runTool("lpstat", {"-h", socket, "-d"}).output.contains("no system default"));
 
         RecordingDialogs dialogs;
         Program program;
@@ -442,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.boxes.size(), 1);
         QCOMPARE(dialogs.boxes.at(0).second,
                  QStringLiteral("There is no default printer currently selected."));
-        QCOMPARE(run("lpstat", {"-h", socket, "-W", "all", "-o"}), QString());
+        QCOMPARE(runTool("lpstat", {"-h", socket, "-W", "all", "-o"}).output, QString());
         QVERIFY(!QFileInfo::exists(folder + "/first.pdf"));
         QVERIFY(!QFileInfo::exists(folder + "/second.pdf"));
     }
@@ -463,8 +452,8 @@ private Q_SLOTS:
         click(printButton(program));
         QVERIFY(dialogs.boxes.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(jobsDone(folder), 60000);
-        const QStringList pages
-                = run("pdftotext", {"-layout", out, "-"}).split('\f', Qt::SkipEmptyParts);
+        const QStringList pages = runTool("pdftotext", {"-layout", out, "-"})
+                                          .output.split('\f', Qt::SkipEmptyParts);
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
         QVERIFY(pages.first().contains("Строка 1\n") || pages.first().contains("Строка 1 "));
         QVERIFY(!pages.first().contains("Строка 150"));

@@ -6,23 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
 
 namespace {
-
-// Runs a CUPS tool; true when it finished with success.
-bool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-}
 
 // What each open file descriptor refers to. Qt's painter fills large areas on pooled threads,
 // each holding an event descriptor while it idles: they are let go before counting.
@@ -79,18 +68,19 @@ private Q_SLOTS:
         if (folder.isEmpty())
             QSKIP("no private CUPS scheduler (it needs root)");
         m_socket = folder + "/cups.sock";
-        QVERIFY(run("lpadmin",
-                    {"-h", m_socket, "-p", "soak", "-E", "-v", "file:///dev/null", "-P",
-                     "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"}));
-        QVERIFY(run("cupsdisable", {"-h", m_socket, "soak"}));
+        QVERIFY(runTool("lpadmin",
+                        {"-h", m_socket, "-p", "soak", "-E", "-v", "file:///dev/null", "-P",
+                         "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"})
+                        .succeeded);
+        QVERIFY(runTool("cupsdisable", {"-h", m_socket, "soak"}).succeeded);
         qputenv("PRINTER", "soak");
     }
 
     void cleanupTestCase()
     {
         if (!m_socket.isEmpty()) {
-            run("cancel", {"-h", m_socket, "-a", "soak"});
-            run("lpadmin", {"-h", m_socket, "-x", "soak"});
+            runTool("cancel", {"-h", m_socket, "-a", "soak"});
+            runTool("lpadmin", {"-h", m_socket, "-x", "soak"});
         }
     }
 
@@ -120,7 +110,7 @@ private Q_SLOTS:
             saveButton(program)->click();
             program.report.findChild<QToolButton *>("SpeedButton1")->click();
             if (i % 100 == 99)
-                run("cancel", {"-h", m_socket, "-a", "soak"});
+                runTool("cancel", {"-h", m_socket, "-a", "soak"});
         };
         for (int i = 0; i < kWarmUpCycles; ++i)
             cycle(i);

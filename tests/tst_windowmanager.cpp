@@ -5,21 +5,11 @@
 #include "assessment/AssessmentPage.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        return QStringLiteral("<%1 did not finish>").arg(program);
-    return QString::fromLatin1(process.readAllStandardOutput());
-}
 
 QString hex(WId id)
 {
@@ -39,17 +29,17 @@ QList<WId> windowIds(const QString &xprop)
 
 QList<WId> stacking() // bottom to top
 {
-    return windowIds(run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}));
+    return windowIds(runTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).output);
 }
 
 WId activeWindow()
 {
-    return windowIds(run("xprop", {"-root", "_NET_ACTIVE_WINDOW"})).value(0);
+    return windowIds(runTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).output).value(0);
 }
 
 WId transientFor(WId window)
 {
-    return windowIds(run("xprop", {"-id", hex(window), "WM_TRANSIENT_FOR"})).value(0);
+    return windowIds(runTool("xprop", {"-id", hex(window), "WM_TRANSIENT_FOR"}).output).value(0);
 }
 
 bool isAbove(WId upper, WId lower)
@@ -63,14 +53,14 @@ bool isAbove(WId upper, WId lower)
 // (xwininfo) grown by the frame's extents (_NET_FRAME_EXTENTS: left, right, top, bottom).
 QRect framedGeometry(WId window)
 {
-    const QString info = run("xwininfo", {"-id", hex(window)});
+    const QString info = runTool("xwininfo", {"-id", hex(window)}).output;
     const auto field = [&info](const char *name) {
         const QRegularExpression pattern(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)"));
         return pattern.match(info).captured(1).toInt();
     };
     const QRect client(field("Absolute upper-left X"), field("Absolute upper-left Y"),
                        field("Width"), field("Height"));
-    const QString extents = run("xprop", {"-id", hex(window), "_NET_FRAME_EXTENTS"});
+    const QString extents = runTool("xprop", {"-id", hex(window), "_NET_FRAME_EXTENTS"}).output;
     const QStringList values = extents.section('=', 1).split(',');
     if (values.size() != 4)
         return {};
@@ -80,9 +70,9 @@ QRect framedGeometry(WId window)
 
 void clickAt(QPoint global)
 {
-    run("xdotool",
-        {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click",
-         "1"});
+    runTool("xdotool",
+            {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()),
+             "click", "1"});
 }
 
 // Shows About from the menu, as the user does, and waits until the window manager shows it.
@@ -95,7 +85,7 @@ void showAbout(Program &program)
 
 QString netWmState(WId window)
 {
-    return run("xprop", {"-id", hex(window), "_NET_WM_STATE"});
+    return runTool("xprop", {"-id", hex(window), "_NET_WM_STATE"}).output;
 }
 
 class CloseCounter final : public QObject
@@ -157,7 +147,7 @@ private Q_SLOTS:
         showAbout(program);
         CloseCounter counter;
         program.main.installEventFilter(&counter);
-        run("wmctrl", {"-i", "-c", hex(program.main.winId())});
+        runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
         QTRY_COMPARE(counter.requests, 1);
         QCoreApplication::processEvents();
         QVERIFY(program.main.isVisible());
@@ -168,7 +158,7 @@ private Q_SLOTS:
         // Once About is closed, the same request ends the program's windows.
         program.about.close();
         QVERIFY(program.main.isEnabled());
-        run("wmctrl", {"-i", "-c", hex(program.main.winId())});
+        runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
         QTRY_VERIFY(!program.main.isVisible());
     }
 
@@ -183,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&program.report));
         const WId report = program.report.winId();
         QTRY_VERIFY(!framedGeometry(report).isEmpty());
-        run("xdotool", {"windowminimize", "--sync", QString::number(report)});
+        runTool("xdotool", {"windowminimize", "--sync", QString::number(report)});
         QTRY_VERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
         QTRY_VERIFY(program.report.isMinimized()); // as it is long before the user's next click
 
@@ -191,7 +181,7 @@ private Q_SLOTS:
         page->reportButton()->click();
         QTRY_VERIFY2(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
                      qPrintable(netWmState(report)));
-        QTRY_VERIFY(run("xwininfo", {"-id", hex(report)}).contains("IsViewable"));
+        QTRY_VERIFY(runTool("xwininfo", {"-id", hex(report)}).output.contains("IsViewable"));
         QTRY_VERIFY(isAbove(report, program.main.winId()));
         QVERIFY(!program.report.reportLines().isEmpty());
     }
