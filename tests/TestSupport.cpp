@@ -65,14 +65,9 @@ ToolRun runTool(const QString &program, const QStringList &arguments)
             process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0};
 }
 
-PageCommands pageCommands(Program &program, int page)
+CommandRow pageCommands(Program &program, int page)
 {
-    if (page == 5) {
-        GeneralPage *general = program.main.generalPage();
-        return {general->processButton(), general->reportButton(), general->resetButton()};
-    }
-    AssessmentPage *assessment = program.main.page(kIndicatorKeys[page]);
-    return {assessment->processButton(), assessment->reportButton(), assessment->resetButton()};
+    return onPage(program, page, [](auto *sheet) { return sheet->commandRow(); });
 }
 
 void addPageRows()

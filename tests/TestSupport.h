@@ -63,13 +63,17 @@ struct Program : ProgramWindows
     }
 };
 
-// The three commands of a page of the main window (0 to 4 the assessment pages, 5 the General
-// page).
-struct PageCommands
+// Calls f with a page of the main window (0 to 4 the assessment pages, 5 the General page), for
+// what both kinds of page have alike: the command row and the date picker.
+template<typename F>
+auto onPage(Program &program, int page, F f)
 {
-    QPushButton *process, *report, *reset;
-};
-PageCommands pageCommands(Program &program, int page);
+    if (page == 5)
+        return f(program.main.generalPage());
+    return f(program.main.page(kIndicatorKeys[page]));
+}
+// The three commands of a page of the main window.
+CommandRow pageCommands(Program &program, int page);
 // A test's rows, one per page of the main window, in an int column "page" (0 to 5).
 void addPageRows();
 // A test's rows, one per category of every indicator: an IndicatorKey column "key" and an int

@@ -48,11 +48,10 @@ void play(AssessmentPage *page, const QString &steps)
     }
 }
 
-// The date picker of a page of the main window (0 to 4 the assessment pages, 5 the General page).
+// The date picker of a page of the main window.
 QDateEdit *pickerOf(Program &program, int page)
 {
-    return page == 5 ? program.main.generalPage()->datePicker()
-                     : program.main.page(kIndicatorKeys[page])->datePicker();
+    return onPage(program, page, [](auto *sheet) { return sheet->datePicker(); });
 }
 
 // What the user sees of every control of the main window but the given one: check marks,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assessment/CommandRow.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/PageResult.h"
 #include "common/LazyWidget.h"
@@ -52,6 +53,12 @@ public:
     {
         ensureBuilt();
         return m_optionTexts.at(position - 1);
+    }
+    // Process, Report and Reset, as the General page has them too.
+    CommandRow commandRow()
+    {
+        ensureBuilt();
+        return {m_process, m_report, m_reset};
     }
     QPushButton *processButton() { return builtControl(m_process); }
     QPushButton *reportButton() { return builtControl(m_report); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assessment/CommandRow.h"
 #include "catalogue/Catalogue.h"
 #include "common/LazyWidget.h"
 
@@ -48,6 +49,12 @@ public:
         return m_frames.at(indexOf(key));
     }
     QRadioButton *option(IndicatorKey key, int position);
+    // Process, Report and Reset, as the assessment pages have them too.
+    CommandRow commandRow()
+    {
+        ensureBuilt();
+        return {m_process, m_report, m_reset};
+    }
     QPushButton *processButton() { return builtControl(m_process); }
     QPushButton *reportButton() { return builtControl(m_report); }
     QPushButton *resetButton() { return builtControl(m_reset); }
