@@ -5,6 +5,7 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +33,11 @@ void showPage(const Program &program, int index)
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+QDateEdit *pickerOf(Program &program, int page)
+{
+    return onPage(program, page, [](auto *sheet) { return sheet->datePicker(); });
 }
 
 void pickOnGeneralPage(Program &program, const Picks &picks)

@@ -14,6 +14,7 @@
 
 #include <utility>
 
+class QDateEdit;
 class QPushButton;
 
 Q_DECLARE_METATYPE(IndicatorKey)
@@ -74,6 +75,8 @@ auto onPage(Program &program, int page, F f)
 }
 // The three commands of a page of the main window.
 CommandRow pageCommands(Program &program, int page);
+// The date picker of a page of the main window.
+QDateEdit *pickerOf(Program &program, int page);
 // A test's rows, one per page of the main window, in an int column "page" (0 to 5).
 void addPageRows();
 // A test's rows, one per category of every indicator: an IndicatorKey column "key" and an int

@@ -51,21 +51,26 @@ private Q_SLOTS:
 
     void disablesTheMainWindowUntilClosed_data()
     {
-        QTest::addColumn<bool>("byOk");
-        QTest::addRow("OK") << true;
-        QTest::addRow("close box") << false;
+        QTest::addColumn<QString>("closedBy");
+        QTest::addRow("OK") << "OK";
+        QTest::addRow("close box") << "close box";
+        QTest::addRow("Escape") << "Escape";
     }
 
     void disablesTheMainWindowUntilClosed()
     {
-        QFETCH(bool, byOk);
+        QFETCH(QString, closedBy);
         Program program;
         for (int round = 0; round < 3; ++round) {
             program.control<QAction>("N6")->trigger();
             QVERIFY(program.about.isVisible());
             QVERIFY(!program.main.isEnabled());
-            if (byOk) {
-                click(program.about.findChild<QPushButton *>("BitBtn1"));
+            auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
+            if (closedBy == u"OK") {
+                click(ok);
+            } else if (closedBy == u"Escape") {
+                ok->setFocus(Qt::ActiveWindowFocusReason);
+                QTest::keyClick(ok, Qt::Key_Escape);
             } else {
                 // The close box: the window system asks the window to close.
                 QVERIFY(program.about.windowHandle());

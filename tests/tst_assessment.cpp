@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -46,83 +45,6 @@ void play(AssessmentPage *page, const QString &steps)
         else
             QFAIL("unknown step");
     }
-}
-
-// The date picker of a page of the main window.
-QDateEdit *pickerOf(Program &program, int page)
-{
-    return onPage(program, page, [](auto *sheet) { return sheet->datePicker(); });
-}
-
-// What the user sees of every control of the main window but the given one: check marks,
-// enabled states, texts, dates, and the page shown.
-QStringList everythingBut(const Program &program, const QWidget *except)
-{
-    QStringList seen {QString::number(program.control<QTabWidget>("PageControl1")->currentIndex())};
-    for (const QWidget *widget : program.main.findChildren<QWidget *>()) {
-        if (widget == except || except->isAncestorOf(widget))
-            continue;
-        QString state = widget->objectName() + (widget->isEnabled() ? u'+' : u'-');
-        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            state += QString::number(button->isChecked()) + button->text();
-        else if (const auto *label = qobject_cast<const QLabel *>(widget))
-            state += label->text();
-        else if (const auto *picker = qobject_cast<const QDateEdit *>(widget))
-            state += picker->date().toString(Qt::ISODate);
-        else if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
-            state += memo->toPlainText();
-        seen.append(state);
-    }
-    return seen;
-}
-
-bool isSeparatorCharacter(QChar c)
-{
-    return c.isSpace() || QStringView(u",\u060C\u055D\u1363\u3001\uFF0C\u2E41").contains(c);
-}
-
-// Where the date without its weekday differs from the long date, or an empty string: it must
-// be the long date with one stretch cut out, holding the weekday's name and, besides it, only
-// blanks, commas and the words that go with the weekday; no digit, no other mark.
-QString weekdayCutBadly(const QLocale &locale, QDate day)
-{
-    const QString full = locale.toString(day, QLocale::LongFormat);
-    const QString cut = locale.toString(day, longDateWithoutWeekday(locale));
-    QString name;
-    for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
-        for (const QString &candidate : {locale.dayName(day.dayOfWeek(), type),
-                                         locale.standaloneDayName(day.dayOfWeek(), type)}) {
-            if (name.size() < candidate.size() && full.contains(candidate))
-                name = candidate;
-        }
-    }
-    if (name.isEmpty())
-        return full == cut ? QString()
-                           : QStringLiteral("no weekday in \"%1\", yet \"%2\"").arg(full, cut);
-    const auto why = [&](const char *reason) {
-        return QStringLiteral("%1: \"%2\" became \"%3\" (%4)")
-                .arg(locale.name(), full, cut, QLatin1String(reason));
-    };
-    if (cut.contains(name))
-        return why("the weekday is left");
-    if (cut.isEmpty() || isSeparatorCharacter(cut.front()) || isSeparatorCharacter(cut.back()))
-        return why("it starts or ends with a separator");
-    qsizetype common = 0;
-    while (common < cut.size() && cut.at(common) == full.at(common))
-        ++common;
-    if (common > 0 && full.at(common - 1).isHighSurrogate())
-        --common; // the letters differ in their second half
-    const qsizetype removed = full.size() - cut.size();
-    if (removed <= 0 || full.mid(common + removed) != cut.mid(common))
-        return why("not one stretch cut out");
-    QString stretch = full.mid(common, removed);
-    stretch.remove(name);
-    for (char32_t c : stretch.toUcs4()) {
-        if (!QChar::isLetter(c) && !QChar::isMark(c)
-            && !(c < 0x10000 && isSeparatorCharacter(QChar(c))))
-            return why("more than the weekday and its separator went");
-    }
-    return {};
 }
 
 } // namespace
@@ -487,34 +409,6 @@ private Q_SLOTS:
             QCOMPARE(nameOf(frame), frame->title());
     }
 
-    // Tab enters and leaves a date picker in one step; the arrow keys move between its day,
-    // month and year and change them.
-    void datePickerIsOneTabStop()
-    {
-        Program program;
-        QVERIFY(activateMainWindow(program));
-        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
-        QDateEdit *picker = page->datePicker();
-        picker->setDate(QDate(2026, 9, 13));
-        picker->setFocus(Qt::TabFocusReason);
-        QCOMPARE(picker->currentSection(), QDateTimeEdit::DaySection);
-        QTest::keyClick(picker, Qt::Key_Right);
-        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
-        QTest::keyClick(picker, Qt::Key_Up);
-        QCOMPARE(picker->date(), QDate(2026, 10, 13));
-        QTest::keyClick(picker, Qt::Key_Right);
-        QTest::keyClick(picker, Qt::Key_Right); // the year is the last field
-        QCOMPARE(picker->currentSection(), QDateTimeEdit::YearSection);
-        QTest::keyClick(picker, Qt::Key_Down);
-        QCOMPARE(picker->date(), QDate(2025, 10, 13));
-        QTest::keyClick(picker, Qt::Key_Left);
-        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
-        QTest::keyClick(picker, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->categoryButton(1));
-        QTest::keyClick(page->categoryButton(1), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), picker);
-    }
-
     void resultIsSpokenAfterProcess_data() { addPageRows(); }
 
     // Process moves the focus on (Process is disabled then); the command that takes it, and the
@@ -548,6 +442,36 @@ private Q_SLOTS:
         QCOMPARE(reset->accessibleDescription(), QString());
     }
 
+    void arrowsChooseACategory_data() { addPageRows(); }
+
+    // In a frame where nothing is chosen yet, an arrow key chooses the option that has the focus
+    // (and Process comes on); from there the arrows move the choice, as Qt's own do.
+    void arrowsChooseACategory()
+    {
+        QFETCH(int, page);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        showPage(program, page);
+        const IndicatorKey key = kIndicatorKeys[page == 5 ? 0 : page];
+        AssessmentPage *chooser = program.main.page(key);
+        const auto option = [&](int position) -> QRadioButton * {
+            return page == 5 ? program.main.generalPage()->option(key, position)
+                             : chooser->categoryButton(position);
+        };
+        option(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(option(1), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), option(1));
+        QVERIFY(option(1)->isChecked());
+        QCOMPARE(chooser->chosenCategory(), 1);
+        QVERIFY(chooser->processButton()->isEnabled());
+        QTest::keyClick(option(1), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), option(2));
+        QVERIFY(option(2)->isChecked() && !option(1)->isChecked());
+        QCOMPARE(chooser->chosenCategory(), 2);
+        QTest::keyClick(option(2), Qt::Key_Up);
+        QCOMPARE(chooser->chosenCategory(), 1);
+    }
+
     void keyboardOrder_data()
     {
         QTest::addColumn<IndicatorKey>("key");
@@ -574,59 +498,6 @@ private Q_SLOTS:
                 break;
         }
         QCOMPARE(order, expected);
-    }
-
-    void typedDates_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("typed"); // in the locale's own order of day, month and year
-        QTest::addColumn<QDate>("date");
-        const QLocale russian(QLocale::Russian, QLocale::Russia);
-        const QLocale german(QLocale::German, QLocale::Germany);
-        const QLocale american(QLocale::English, QLocale::UnitedStates);
-        for (const QLocale &locale : {russian, german}) {
-            const QByteArray name = locale.name().toLatin1();
-            QTest::addRow("%s, blanks", name.constData())
-                    << locale << "15 3 2024" << QDate(2024, 3, 15);
-            QTest::addRow("%s, full stops", name.constData())
-                    << locale << "15.03.2024" << QDate(2024, 3, 15);
-            QTest::addRow("%s, slashes", name.constData())
-                    << locale << "15/03/2024" << QDate(2024, 3, 15);
-            QTest::addRow("%s, one digit day", name.constData())
-                    << locale << "7.11.2025" << QDate(2025, 11, 7);
-        }
-        QTest::addRow("en_US, blanks") << american << "3 15 2024" << QDate(2024, 3, 15);
-        QTest::addRow("en_US, full stops") << american << "03.15.2024" << QDate(2024, 3, 15);
-        QTest::addRow("en_US, slashes") << american << "03/15/2024" << QDate(2024, 3, 15);
-        QTest::addRow("en_US, one digit day") << american << "11.7.2025" << QDate(2025, 11, 7);
-    }
-
-    // A date typed from the keyboard, separators and all, stays in its picker and sets that date
-    // in each of the six; nothing else changes (a blank once left the picker and the next one
-    // chose a category).
-    void typedDates()
-    {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, typed);
-        QFETCH(QDate, date);
-        const QLocale previous;
-        QLocale::setDefault(locale);
-        const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
-        Program program;
-        QVERIFY(activateMainWindow(program));
-        for (int page = 0; page <= 5; ++page) {
-            showPage(program, page);
-            QDateEdit *picker = pickerOf(program, page);
-            picker->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), picker);
-            const QStringList before = everythingBut(program, picker);
-            for (QChar character : typed)
-                QTest::keyClicks(QApplication::focusWidget(), QString(character));
-            QVERIFY2(QApplication::focusWidget() == picker,
-                     qPrintable(QApplication::focusWidget()->objectName()));
-            QCOMPARE(picker->date(), date);
-            QCOMPARE(everythingBut(program, picker), before);
-        }
     }
 
     void pageKeysFromEveryControl_data() { addPageRows(); }
@@ -685,53 +556,6 @@ private Q_SLOTS:
         QTest::keyClick(picker, Qt::Key_PageDown);
         QCOMPARE(tabs->currentIndex(), page);
         QVERIFY(picker->date() != date);
-    }
-
-    void weekdayAlone_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("shown"); // 13 September 2026, a Sunday
-        QTest::addRow("Russian") << "ru_RU"
-                                 << "13 сентября 2026 г.";
-        QTest::addRow("German") << "de_DE"
-                                << "13. September 2026";
-        QTest::addRow("Japanese") << "ja_JP"
-                                  << "2026年9月13日";
-        QTest::addRow("Chinese") << "zh_CN"
-                                 << "2026年9月13日";
-        QTest::addRow("Korean") << "ko_KR"
-                                << "2026년 9월 13일";
-        QTest::addRow("Lithuanian") << "lt_LT"
-                                    << "2026 m. rugsėjo 13 d.";
-        QTest::addRow("Hungarian") << "hu_HU"
-                                   << "2026. szeptember 13.";
-        QTest::addRow("Basque") << "eu_ES"
-                                << "2026(e)ko irailakren 13(a)"; // as Qt declines the month
-    }
-
-    // The pickers' date is the long date with only the weekday and its separator cut out; the
-    // marks of the other fields stay ("13日", "13 d.", "13(a)").
-    void weekdayAlone()
-    {
-        QFETCH(QString, locale);
-        QFETCH(QString, shown);
-        QCOMPARE(QLocale(locale).toString(QDate(2026, 9, 13),
-                                          longDateWithoutWeekday(QLocale(locale))),
-                 shown);
-    }
-
-    // The same in every locale Qt has.
-    void weekdayAloneInEveryLocale()
-    {
-        QStringList bad;
-        const QDate day(2026, 9, 13);
-        for (const QLocale &locale : QLocale::matchingLocales(
-                     QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-            QVERIFY(!longDateWithoutWeekday(locale).contains(QStringLiteral("ddd")));
-            if (const QString why = weekdayCutBadly(locale, day); !why.isEmpty())
-                bad.append(why);
-        }
-        QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
     }
 };
 

@@ -132,6 +132,9 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
+        // The date the user gives here is the survey's: every page carries it.
+        const QDate surveyDate(2024, 3, 15);
+        general->datePicker()->setDate(surveyDate);
         pickOnGeneralPage(program, picks);
         click(general->processButton());
 
@@ -145,7 +148,8 @@ private Q_SLOTS:
         for (IndicatorKey key : kIndicatorKeys) {
             AssessmentPage *page = program.main.page(key);
             const PageResult result = page->result();
-            QCOMPARE(result.date, shortToday());
+            QCOMPARE(result.date, QLocale().toString(surveyDate, QLocale::ShortFormat));
+            QCOMPARE(page->datePicker()->date(), surveyDate);
             QCOMPARE(result.conclusion, expectedConclusions(picks).at(indexOf(key)));
             QVERIFY(page->reportButton()->isEnabled() && page->resetButton()->isEnabled());
         }
@@ -397,6 +401,7 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
+        general->datePicker()->setDate(QDate(2024, 3, 15));
         pickOnGeneralPage(program, {1, 2, 3, 4, 5});
         click(general->processButton());
         click(general->reportButton());
@@ -410,7 +415,7 @@ private Q_SLOTS:
         const int starts[] = {3, 13, 23, 32, 42};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(lines.at(starts[i]), titles.at(i));
-            QCOMPARE(lines.at(starts[i] + 2), "      " + shortToday());
+            QCOMPARE(lines.at(starts[i] + 2), QStringLiteral("      15.03.2024"));
         }
         QCOMPARE(lines.at(32 - 2), "      " + expectedRecommendations({1, 2, 3, 4, 5}).at(2));
 

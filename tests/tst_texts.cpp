@@ -18,11 +18,13 @@
 
 namespace {
 
-// The survey date of every page report in the fixtures; the combined ones give each page a day
-// of its own (1 to 5 September), so that a block carrying another page's date shows.
+// The survey date of every page report in the fixtures. The combined ones carry the General
+// page's date (20 September) in every block, where each page had a day of its own before (1 to 5
+// September), so that a block keeping its page's own date shows.
 const QDate kSurveyDate(2026, 9, 13);
+const QDate kGeneralSurveyDate(2026, 9, 20);
 
-QDate combinedSurveyDate(IndicatorKey key)
+QDate ownSurveyDate(IndicatorKey key)
 {
     return QDate(2026, 9, 1 + indexOf(key));
 }
@@ -253,9 +255,11 @@ private Q_SLOTS:
         Program program;
         GeneralPage *general = program.main.generalPage();
         showPage(program, 5);
-        // Showing the General page set every page's date to today; each is given its own.
+        // Showing the General page set every page's date to today; each is given its own, and
+        // the General page the survey's.
         for (IndicatorKey key : kIndicatorKeys)
-            program.main.page(key)->datePicker()->setDate(combinedSurveyDate(key));
+            program.main.page(key)->datePicker()->setDate(ownSurveyDate(key));
+        general->datePicker()->setDate(kGeneralSurveyDate);
         pickOnGeneralPage(program, picks);
         click(general->processButton());
         click(general->reportButton());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -119,6 +120,16 @@ void TForm2::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event); // hides the window; it stays alive to be shown again
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes it, as it closes a dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    LazyWidget::keyPressEvent(event);
 }
 
 void TForm2::BitBtn1Click()

@@ -246,6 +246,24 @@ bool TForm1::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+// The report window is a window of its own, yet it goes with the main window as a program's
+// windows do: minimizing the main window takes it off the screen, and restoring the main window
+// brings it back where it was. Minimized by itself, it stays as the user left it.
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && m_report) {
+        if (isMinimized()) {
+            if (m_report->isVisible() && !m_report->isMinimized()) {
+                m_reportWentWithMe = true;
+                m_report->hide();
+            }
+        } else if (std::exchange(m_reportWentWithMe, false)) {
+            m_report->show();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void TForm1::centreOnScreen()
 {
     if (const QScreen *screen = this->screen()) {

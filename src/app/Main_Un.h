@@ -48,6 +48,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -137,6 +138,7 @@ private:
     int m_shownPage = 0;
     bool m_centred = false;      // centred once, when first shown
     bool m_frameCentred = false; // and again with the window manager's frame, at the first paint
+    bool m_reportWentWithMe = false; // the report window was hidden as the main window minimized
 
     QMenuBar *MainMenu1 = nullptr;
     QAction *N4 = nullptr;

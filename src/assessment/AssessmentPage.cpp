@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentLayout.h"
 #include "assessment/CommandRow.h"
+#include "common/DatePicker.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 
@@ -149,6 +150,7 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
         m_radios.append(radio);
         m_optionTexts.append(optionLabel);
     }
+    letArrowsCheck(m_frame);
 
     QLabel *hint
             = makeStyledLabel(this, QStringLiteral("hint"),

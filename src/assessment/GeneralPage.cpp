@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentPage.h"
 #include "assessment/CommandRow.h"
+#include "common/DatePicker.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 
@@ -157,6 +158,7 @@ void GeneralPage::buildFrames()
             option->setGeometry(place.geometry);
             m_options[indexOf(key)].append(option);
         }
+        letArrowsCheck(frame);
         m_frames[indexOf(key)] = frame;
     }
 }
@@ -230,8 +232,12 @@ void GeneralPage::process()
     m_resultsLine->show();
     m_conclusions->clear();
     m_recommendations->clear();
-    for (AssessmentPage *page : m_pages)
+    // The date the user gave here is the survey's: every page carries it.
+    const QDate surveyDate = m_datePicker->date();
+    for (AssessmentPage *page : m_pages) {
+        page->setSurveyDate(surveyDate);
         page->process();
+    }
     QStringList conclusions;
     QStringList recommendations;
     for (const AssessmentPage *page : m_pages) {

@@ -53,6 +53,19 @@ void replaceInPlace(const QString &path, const QByteArray &bytes)
     throw createError(path, reason);
 }
 
+// Qt refuses to replace a read-only report with a sentence of its own that names the file a
+// second time; the system's own reason comes from opening the file for writing, which changes
+// nothing in it.
+QString openFailure(const QString &path, const QSaveFile &file)
+{
+    if (file.error() == QFileDevice::WriteError && QFileInfo(path).isFile()) {
+        QFile existing(path);
+        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append))
+            return existing.errorString();
+    }
+    return file.errorString();
+}
+
 } // namespace
 
 EncodedReport encodeReport(const QStringList &lines)
@@ -83,7 +96,7 @@ void saveReport(const QString &path, const QStringList &lines)
             replaceInPlace(path, encoded.bytes);
             return;
         }
-        throw createError(path, file.errorString());
+        throw createError(path, openFailure(path, file));
     }
     if (!writeAll(file, encoded.bytes)) {
         const QString reason = file.errorString();

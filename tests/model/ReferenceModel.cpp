@@ -148,8 +148,10 @@ void Program::clickGeneralProcess()
     general.resultsLine = true;
     general.conclusions.clear();
     general.recommendations.clear();
-    for (int page = 0; page < 5; ++page)
+    for (int page = 0; page < 5; ++page) {
+        pages.at(page).date = general.date; // the survey's date, given on the General page
         process(page);
+    }
     for (const Page &p : pages) {
         general.conclusions.append(p.conclusion);
         general.recommendations.append(p.recommendation);

@@ -1,0 +1,577 @@
+// The date picker: a date typed as text and read whole, however the user came into the picker
+// and whatever it showed; its fields chosen by a click; its calendar from the keyboard; and the
+// long date it shows, without the weekday, in every locale.
+#include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
+#include "assessment/GeneralPage.h"
+#include "common/DatePicker.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace {
+
+// What the user sees of every control of the main window but the given one: check marks,
+// enabled states, texts, dates, and the page shown.
+QStringList everythingBut(const Program &program, const QWidget *except)
+{
+    QStringList seen {QString::number(program.control<QTabWidget>("PageControl1")->currentIndex())};
+    for (const QWidget *widget : program.main.findChildren<QWidget *>()) {
+        if (widget == except || except->isAncestorOf(widget))
+            continue;
+        QString state = widget->objectName() + (widget->isEnabled() ? u'+' : u'-');
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            state += QString::number(button->isChecked()) + button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            state += label->text();
+        else if (const auto *picker = qobject_cast<const QDateEdit *>(widget))
+            state += picker->date().toString(Qt::ISODate);
+        else if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+            state += memo->toPlainText();
+        seen.append(state);
+    }
+    return seen;
+}
+
+bool isSeparatorCharacter(QChar c)
+{
+    return c.isSpace() || QStringView(u",\u060C\u055D\u1363\u3001\uFF0C\u2E41").contains(c);
+}
+
+// Where the date without its weekday differs from the long date, or an empty string: it must
+// be the long date with one stretch cut out, holding the weekday's name and, besides it, only
+// blanks, commas and the words that go with the weekday; no digit, no other mark.
+QString weekdayCutBadly(const QLocale &locale, QDate day)
+{
+    const QString full = locale.toString(day, QLocale::LongFormat);
+    const QString cut = locale.toString(day, longDateWithoutWeekday(locale));
+    QString name;
+    for (QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (const QString &candidate : {locale.dayName(day.dayOfWeek(), type),
+                                         locale.standaloneDayName(day.dayOfWeek(), type)}) {
+            if (name.size() < candidate.size() && full.contains(candidate))
+                name = candidate;
+        }
+    }
+    if (name.isEmpty())
+        return full == cut ? QString()
+                           : QStringLiteral("no weekday in \"%1\", yet \"%2\"").arg(full, cut);
+    const auto why = [&](const char *reason) {
+        return QStringLiteral("%1: \"%2\" became \"%3\" (%4)")
+                .arg(locale.name(), full, cut, QLatin1String(reason));
+    };
+    if (cut.contains(name))
+        return why("the weekday is left");
+    if (cut.isEmpty() || isSeparatorCharacter(cut.front()) || isSeparatorCharacter(cut.back()))
+        return why("it starts or ends with a separator");
+    qsizetype common = 0;
+    while (common < cut.size() && cut.at(common) == full.at(common))
+        ++common;
+    if (common > 0 && full.at(common - 1).isHighSurrogate())
+        --common; // the letters differ in their second half
+    const qsizetype removed = full.size() - cut.size();
+    if (removed <= 0 || full.mid(common + removed) != cut.mid(common))
+        return why("not one stretch cut out");
+    QString stretch = full.mid(common, removed);
+    stretch.remove(name);
+    for (char32_t c : stretch.toUcs4()) {
+        if (!QChar::isLetter(c) && !QChar::isMark(c)
+            && !(c < 0x10000 && isSeparatorCharacter(QChar(c))))
+            return why("more than the weekday and its separator went");
+    }
+    return {};
+}
+
+// Types keys as a user does, one at a time, into whatever has the focus: characters as they
+// stand, and {Right}, {Left}, {Home}, {Backspace}, {Delete}, and {Shift+/} for a separator typed
+// with Shift (as "/" is on a German keyboard: the Shift key goes down first, on its own).
+void typeKeys(const QString &keys)
+{
+    static const QHash<QString, Qt::Key> named {{"Right", Qt::Key_Right},
+                                                {"Left", Qt::Key_Left},
+                                                {"Home", Qt::Key_Home},
+                                                {"Backspace", Qt::Key_Backspace},
+                                                {"Delete", Qt::Key_Delete}};
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (keys.at(i) != u'{') {
+            QTest::keyClick(focus, keys.at(i).toLatin1());
+            continue;
+        }
+        const qsizetype end = keys.indexOf(u'}', i);
+        const QString name = keys.mid(i + 1, end - i - 1);
+        i = end;
+        if (name.startsWith(QStringLiteral("Shift+"))) {
+            const char typed = name.back().toLatin1();
+            QTest::keyPress(focus, Qt::Key_Shift);
+            QTest::keyPress(focus, typed, Qt::ShiftModifier);
+            QTest::keyRelease(focus, typed, Qt::ShiftModifier);
+            QTest::keyRelease(focus, Qt::Key_Shift, Qt::ShiftModifier);
+        } else {
+            QVERIFY2(named.contains(name), qPrintable(name));
+            QTest::keyClick(focus, named.value(name));
+        }
+    }
+}
+
+// Clicks the middle of a field of the picker's text, as a user aims at it.
+void clickField(QDateEdit *picker, QDateTimeEdit::Section section)
+{
+    auto *edit = picker->findChild<QLineEdit *>();
+    const QString text = edit->text();
+    const QString field = picker->sectionText(section);
+    const qsizetype start
+            = section == QDateTimeEdit::YearSection ? text.lastIndexOf(field) : text.indexOf(field);
+    QVERIFY2(start >= 0 && !field.isEmpty(), qPrintable(text));
+    const qsizetype middle = start + (field.size() + 1) / 2;
+    for (int x = 0; x < edit->width(); ++x) {
+        const QPoint at(x, edit->height() / 2);
+        if (edit->cursorPositionAt(at) == middle) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no place to click on \"%1\" in \"%2\"").arg(field, text)));
+}
+
+// How the user comes into the picker before typing.
+void enterPicker(QDateEdit *picker, const QString &entry)
+{
+    if (entry == u"tab") {
+        picker->setFocus(Qt::TabFocusReason);
+    } else if (entry == u"home") {
+        picker->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker, Qt::Key_Right); // somewhere else first
+        QTest::keyClick(picker, Qt::Key_Home);
+    } else if (entry == u"click first") {
+        clickField(picker, picker->sectionAt(0));
+    } else if (entry == u"click day") {
+        clickField(picker, QDateTimeEdit::DaySection);
+    } else if (entry == u"click month") {
+        clickField(picker, QDateTimeEdit::MonthSection);
+    } else if (entry == u"click year") {
+        clickField(picker, QDateTimeEdit::YearSection);
+    } else {
+        QFAIL(qPrintable(entry));
+    }
+}
+
+// The locale every new picker takes, for one test.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_previous); }
+    DefaultLocale(const DefaultLocale &) = delete;
+    DefaultLocale &operator=(const DefaultLocale &) = delete;
+
+private:
+    QLocale m_previous;
+};
+
+QString shownText(QDateEdit *picker)
+{
+    return picker->findChild<QLineEdit *>()->text();
+}
+
+const QList<QLocale> kTypingLocales {QLocale(QLocale::Russian, QLocale::Russia),
+                                     QLocale(QLocale::German, QLocale::Germany),
+                                     QLocale(QLocale::English, QLocale::UnitedStates)};
+
+} // namespace
+
+class DatePickerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Tab enters and leaves a date picker in one step; the arrow keys move between its day,
+    // month and year and change them.
+    void datePickerIsOneTabStop()
+    {
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        QDateEdit *picker = page->datePicker();
+        picker->setDate(QDate(2026, 9, 13));
+        picker->setFocus(Qt::TabFocusReason);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::DaySection);
+        QTest::keyClick(picker, Qt::Key_Right);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClick(picker, Qt::Key_Up);
+        QCOMPARE(picker->date(), QDate(2026, 10, 13));
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Right); // the year is the last field
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::YearSection);
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(picker->date(), QDate(2025, 10, 13));
+        QTest::keyClick(picker, Qt::Key_Left);
+        QCOMPARE(picker->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        QTest::keyClick(page->categoryButton(1), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), picker);
+    }
+
+    void typedDates_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("shown"); // what the picker shows before
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("keys"); // in the locale's own order of the fields
+        QTest::addColumn<QDate>("expected");
+        // A whole date, written day, separator, month, separator, year; typed in the locale's
+        // order.
+        struct Whole
+        {
+            const char *name;
+            QDate shown;
+            const char *entry;
+            QStringList pieces;
+            QDate expected;
+        };
+        const QList<Whole> whole {
+                {"31st typed over a November",
+                 {2026, 11, 15},
+                 "tab",
+                 {"31", ".", "12", ".", "2026"},
+                 {2026, 12, 31}},
+                {"a zero over a February",
+                 {2027, 2, 10},
+                 "tab",
+                 {"30", ".", "12", ".", "2026"},
+                 {2026, 12, 30}},
+                {"29 February of a leap year",
+                 {2026, 11, 15},
+                 "tab",
+                 {"29", ".", "02", ".", "2024"},
+                 {2024, 2, 29}},
+                {"after a click",
+                 {2025, 7, 20},
+                 "click first",
+                 {"15", ".", "03", ".", "2024"},
+                 {2024, 3, 15}},
+                {"after Home, with blanks",
+                 {2026, 12, 31},
+                 "home",
+                 {"15", " ", "3", " ", "2024"},
+                 {2024, 3, 15}},
+                {"two-digit year",
+                 {2026, 12, 31},
+                 "tab",
+                 {"15", ".", "03", ".", "24"},
+                 {2024, 3, 15}},
+                {"Right after full fields",
+                 {2026, 12, 31},
+                 "tab",
+                 {"15", "{Right}", "03", "{Right}", "2024"},
+                 {2024, 3, 15}},
+                {"separator typed with Shift",
+                 {2026, 12, 31},
+                 "tab",
+                 {"15", "{Shift+/}", "03", "{Shift+/}", "2024"},
+                 {2024, 3, 15}},
+                {"slashes", {2026, 12, 31}, "tab", {"15", "/", "03", "/", "2024"}, {2024, 3, 15}},
+                {"January as 1",
+                 {2026, 6, 15},
+                 "tab",
+                 {"15", ".", "1", ".", "2024"},
+                 {2024, 1, 15}},
+                {"January as 01",
+                 {2026, 6, 15},
+                 "tab",
+                 {"15", ".", "01", ".", "2024"},
+                 {2024, 1, 15}},
+                {"December as 12",
+                 {2026, 2, 15},
+                 "tab",
+                 {"15", ".", "12", ".", "2024"},
+                 {2024, 12, 15}},
+                {"one-digit day and month",
+                 {2026, 12, 31},
+                 "tab",
+                 {"5", ".", "3", ".", "2024"},
+                 {2024, 3, 5}},
+                {"no separators",
+                 {2026, 11, 30},
+                 "tab",
+                 {"31", "", "12", "", "2026"},
+                 {2026, 12, 31}},
+                {"on the 1st", {2026, 3, 1}, "tab", {"28", ".", "02", ".", "2026"}, {2026, 2, 28}},
+                {"year 49 is 2049",
+                 {2026, 12, 31},
+                 "tab",
+                 {"31", ".", "12", ".", "49"},
+                 {2049, 12, 31}},
+                {"year 50 is 1950",
+                 {2026, 12, 31},
+                 "tab",
+                 {"01", ".", "01", ".", "50"},
+                 {1950, 1, 1}},
+                {"year 23 is 2023",
+                 {2026, 12, 31},
+                 "tab",
+                 {"10", ".", "06", ".", "23"},
+                 {2023, 6, 10}},
+                // Dates that cannot exist are not taken, nor moved to another day.
+                {"31 February",
+                 {2026, 11, 15},
+                 "tab",
+                 {"31", ".", "02", ".", "2024"},
+                 {2026, 11, 15}},
+                {"31 April", {2026, 3, 31}, "tab", {"31", ".", "04", ".", "2025"}, {2026, 3, 31}},
+                {"29 February of a common year",
+                 {2026, 3, 31},
+                 "tab",
+                 {"29", ".", "02", ".", "2025"},
+                 {2026, 3, 31}},
+        };
+        // One field, the others kept.
+        struct Field
+        {
+            const char *name;
+            QDate shown;
+            const char *entry;
+            const char *keys;
+            QDate expected;
+        };
+        const QList<Field> fields {
+                {"the year alone", {2025, 7, 20}, "click year", "2024", {2024, 7, 20}},
+                {"the year alone, two digits", {2025, 7, 20}, "click year", "24", {2024, 7, 20}},
+                {"the day alone", {2026, 12, 31}, "click day", "5", {2026, 12, 5}},
+                {"a 31st into November alone", {2026, 11, 15}, "click day", "31", {2026, 11, 15}},
+                {"the month after Backspace",
+                 {2026, 11, 15},
+                 "click month",
+                 "{Backspace}3",
+                 {2026, 3, 15}},
+                {"the month as digits", {2026, 11, 15}, "click month", "12", {2026, 12, 15}},
+                {"January as 1 alone", {2026, 11, 15}, "click month", "1", {2026, 1, 15}},
+                {"a field left empty", {2026, 11, 15}, "click day", "{Delete}", {2026, 11, 15}},
+        };
+        for (const QLocale &locale : kTypingLocales) {
+            const QString format = longDateWithoutWeekday(locale);
+            const bool monthFirst = format.indexOf(u'M') < format.indexOf(u'd');
+            const QByteArray name = locale.name().toLatin1();
+            for (const Whole &row : whole) {
+                QStringList pieces = row.pieces;
+                if (monthFirst)
+                    pieces.swapItemsAt(0, 2);
+                QTest::addRow("%s, %s", name.constData(), row.name)
+                        << locale << row.shown << QString::fromLatin1(row.entry) << pieces.join("")
+                        << row.expected;
+            }
+            for (const Field &row : fields) {
+                QTest::addRow("%s, %s", name.constData(), row.name)
+                        << locale << row.shown << QString::fromLatin1(row.entry)
+                        << QString::fromLatin1(row.keys) << row.expected;
+            }
+        }
+    }
+
+    // A date typed in full is the date the picker takes and the results carry, on each of the
+    // six pickers, however the user came into it and whatever it showed; nothing else changes.
+    void typedDates()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, shown);
+        QFETCH(QString, entry);
+        QFETCH(QString, keys);
+        QFETCH(QDate, expected);
+        const DefaultLocale scope(locale);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        for (int page = 0; page <= 5; ++page) {
+            showPage(program, page);
+            QDateEdit *picker = pickerOf(program, page);
+            picker->setDate(shown);
+            enterPicker(picker, entry);
+            QCOMPARE(QApplication::focusWidget(), picker);
+            const QStringList before = everythingBut(program, picker);
+            typeKeys(keys);
+            QVERIFY2(QApplication::focusWidget() == picker,
+                     qPrintable(QApplication::focusWidget()->objectName()));
+            QTest::keyClick(picker, Qt::Key_Tab); // leaves it
+            QCOMPARE(picker->date(), expected);
+            QCOMPARE(shownText(picker), locale.toString(expected, picker->displayFormat()));
+            QCOMPARE(everythingBut(program, picker), before);
+
+            // The results carry it.
+            AssessmentPage *carrier = program.main.page(kIndicatorKeys[page == 5 ? 0 : page]);
+            if (page == 5)
+                program.main.generalPage()->process();
+            else
+                carrier->process();
+            QCOMPARE(carrier->dateField()->text(), locale.toString(expected, QLocale::ShortFormat));
+        }
+    }
+
+    void clickSelectsTheField_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDateTimeEdit::Section>("section");
+        for (const QLocale &locale : kTypingLocales) {
+            const QByteArray name = locale.name().toLatin1();
+            QTest::addRow("%s, day", name.constData()) << locale << QDateTimeEdit::DaySection;
+            QTest::addRow("%s, month", name.constData()) << locale << QDateTimeEdit::MonthSection;
+            QTest::addRow("%s, year", name.constData()) << locale << QDateTimeEdit::YearSection;
+        }
+    }
+
+    // A click selects the whole field clicked, whether the picker had the focus or not, and
+    // whatever was typed before.
+    void clickSelectsTheField()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDateTimeEdit::Section, section);
+        const DefaultLocale scope(locale);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        picker->setDate(QDate(2026, 11, 25));
+        auto *edit = picker->findChild<QLineEdit *>();
+        program.main.page(IndicatorKey::CampDensity)->processButton()->setFocus();
+        for (const QString &typedBefore : {QString(), QStringLiteral("3")}) {
+            typeKeys(typedBefore);
+            clickField(picker, section);
+            QCOMPARE(QApplication::focusWidget(), picker);
+            QCOMPARE(picker->currentSection(), section);
+            QCOMPARE(edit->selectedText(), picker->sectionText(section));
+        }
+        // The digits typed next replace it.
+        typeKeys(section == QDateTimeEdit::YearSection ? "2024" : "10");
+        QTest::keyClick(picker, Qt::Key_Tab);
+        const QDate date = picker->date();
+        QCOMPARE(section == QDateTimeEdit::DaySection             ? date.day()
+                         : section == QDateTimeEdit::MonthSection ? date.month()
+                                                                  : date.year(),
+                 section == QDateTimeEdit::YearSection ? 2024 : 10);
+    }
+
+    // F4 and Alt+Down open the calendar, Alt+Up, F4 and Escape close it, and Enter takes the
+    // day chosen in it; none of them changes a field.
+    void calendarFromTheKeyboard()
+    {
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        const QDate date(2026, 9, 13);
+        picker->setDate(date);
+        picker->setFocus(Qt::TabFocusReason);
+        QWidget *popup = picker->calendarWidget()->window();
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> opening[]
+                = {{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}};
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> closing[]
+                = {{Qt::Key_Escape, Qt::NoModifier},
+                   {Qt::Key_Up, Qt::AltModifier},
+                   {Qt::Key_F4, Qt::NoModifier}};
+        for (const auto &[openKey, openModifiers] : opening) {
+            for (const auto &[closeKey, closeModifiers] : closing) {
+                QTest::keyClick(picker, openKey, openModifiers);
+                QVERIFY(popup->isVisible());
+                QVERIFY(QApplication::focusWidget() != picker);
+                QTest::keyClick(QApplication::focusWidget(), closeKey, closeModifiers);
+                QVERIFY(!popup->isVisible());
+                QCOMPARE(QApplication::focusWidget(), picker);
+                QCOMPARE(picker->date(), date);
+            }
+        }
+        QTest::keyClick(picker, Qt::Key_F4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the next day
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(picker->date(), date.addDays(1));
+        // Alt+Up with the calendar closed changes nothing either.
+        QTest::keyClick(picker, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(picker->date(), date.addDays(1));
+    }
+
+    // A date pasted is read as one typed: as the picker writes it, or as digits and separators.
+    void pastedDates_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QDate>("expected");
+        QTest::addRow("as shown") << "15 марта 2024 г." << QDate(2024, 3, 15);
+        QTest::addRow("short") << "31.12.2024" << QDate(2024, 12, 31);
+        QTest::addRow("two-digit year") << "01.05.24" << QDate(2024, 5, 1);
+        QTest::addRow("no date") << "завтра" << QDate(2026, 11, 15);
+        QTest::addRow("cannot exist") << "31.11.2024" << QDate(2026, 11, 15);
+    }
+
+    void pastedDates()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QDate, expected);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        picker->setDate(QDate(2026, 11, 15));
+        picker->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), expected);
+        QCOMPARE(shownText(picker), QLocale().toString(expected, picker->displayFormat()));
+    }
+    void weekdayAlone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown"); // 13 September 2026, a Sunday
+        QTest::addRow("Russian") << "ru_RU"
+                                 << "13 сентября 2026 г.";
+        QTest::addRow("German") << "de_DE"
+                                << "13. September 2026";
+        QTest::addRow("Japanese") << "ja_JP"
+                                  << "2026年9月13日";
+        QTest::addRow("Chinese") << "zh_CN"
+                                 << "2026年9月13日";
+        QTest::addRow("Korean") << "ko_KR"
+                                << "2026년 9월 13일";
+        QTest::addRow("Lithuanian") << "lt_LT"
+                                    << "2026 m. rugsėjo 13 d.";
+        QTest::addRow("Hungarian") << "hu_HU"
+                                   << "2026. szeptember 13.";
+        QTest::addRow("Mongolian") << "mn_MN"
+                                   << "2026 оны есдүгээр сарын 13"; // the weekday's word goes too
+        QTest::addRow("Basque") << "eu_ES"
+                                << "2026(e)ko irailakren 13(a)"; // as Qt declines the month
+    }
+
+    // The pickers' date is the long date with only the weekday and its separator cut out; the
+    // marks of the other fields stay ("13日", "13 d.", "13(a)").
+    void weekdayAlone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        QCOMPARE(QLocale(locale).toString(QDate(2026, 9, 13),
+                                          longDateWithoutWeekday(QLocale(locale))),
+                 shown);
+    }
+
+    // The same in every locale Qt has.
+    void weekdayAloneInEveryLocale()
+    {
+        QStringList bad;
+        const QDate day(2026, 9, 13);
+        for (const QLocale &locale : QLocale::matchingLocales(
+                     QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            QVERIFY(!longDateWithoutWeekday(locale).contains(QStringLiteral("ddd")));
+            if (const QString why = weekdayCutBadly(locale, day); !why.isEmpty())
+                bad.append(why);
+        }
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+    }
+};
+
+LESOMER_TEST_MAIN(DatePickerTest)
+#include "tst_datepicker.moc"
