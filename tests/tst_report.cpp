@@ -354,6 +354,41 @@ private Q_SLOTS:
         QCOMPARE(filesIn(folder.path()), QStringList {"old.txt"});
     }
 
+    // A read-only report is kept, and the box gives the system's reason after the name, naming
+    // the file once (on Linux the test without privileges, savefailures, sees this too).
+    void readOnlyReportIsKept()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Участок 5.1.txt"));
+        const QByteArray old = "the old report\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(path,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                          | QFile::WriteUser);
+        });
+        if (QFile probe(path); probe.open(QIODevice::WriteOnly | QIODevice::Append))
+            QSKIP("this user may write a read-only file (root on Linux)");
+        RecordingDialogs dialogs;
+        Program program;
+        program.main.page(IndicatorKey::CampDensity)->process();
+        program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
+        dialogs.saveAnswers = {path};
+        click(saveButton(program));
+        QCOMPARE(dialogs.boxes.size(), 1);
+        const QString message = dialogs.boxes.at(0).second;
+        const QString opening
+                = QStringLiteral("Cannot create file \"%1\". ").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(message.startsWith(opening) && message.size() > opening.size() + 1,
+                 qPrintable(message));
+        QVERIFY2(message.count(QStringLiteral("Участок 5.1")) == 1, qPrintable(message));
+        QCOMPARE(readAll(path), old);
+    }
+
     void failedSavesKeepEverything_data()
     {
         QTest::addColumn<QString>("target"); // relative to a fresh folder

@@ -133,19 +133,24 @@ private Q_SLOTS:
 
     void readOnlyFolder_data()
     {
+        QTest::addColumn<bool>("folderWritable");
         QTest::addColumn<QFile::Permissions>("filePermissions");
         QTest::addColumn<bool>("saved");
         const QFile::Permissions readWrite
                 = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-        QTest::addRow("the file may be written: it is replaced") << readWrite << true;
-        QTest::addRow("the file may not be written: it is kept")
-                << QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup) << false;
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
+        QTest::addRow("the file may be written: it is replaced") << false << readWrite << true;
+        QTest::addRow("the file may not be written: it is kept") << false << readOnly << false;
+        QTest::addRow("a read-only file in a folder that may be written: it is kept")
+                << true << readOnly << false;
     }
 
     // No temporary file can be made beside the report: it is replaced in place if it may be,
-    // keeping its permissions.
+    // keeping its permissions. A report that may not be written is kept, and the box gives the
+    // system's reason, naming the file once.
     void readOnlyFolder()
     {
+        QFETCH(bool, folderWritable);
         QFETCH(QFile::Permissions, filePermissions);
         QFETCH(bool, saved);
         const QString folder = m_disk->filePath(QString::fromLatin1(QTest::currentDataTag()));
@@ -154,7 +159,7 @@ private Q_SLOTS:
         const QByteArray old = "the old report, longer than the new one\r\n";
         QVERIFY(writeFile(path, old));
         QVERIFY(QFile::setPermissions(path, filePermissions));
-        QVERIFY(QFile::setPermissions(folder, kReadOnlyFolder));
+        QVERIFY(QFile::setPermissions(folder, folderWritable ? kWritableFolder : kReadOnlyFolder));
         const auto writable = qScopeGuard([&] { QFile::setPermissions(folder, kWritableFolder); });
 
         const QStringList lines {QStringLiteral("Новый отчет")};
@@ -164,7 +169,8 @@ private Q_SLOTS:
             QCOMPARE(readAll(path), encodeReport(lines).bytes);
         } else {
             QCOMPARE(boxes.size(), 1);
-            QVERIFY(boxes.at(0).second.startsWith("Cannot create file"));
+            QCOMPARE(boxes.at(0).second,
+                     QStringLiteral("Cannot create file \"%1\". Permission denied.").arg(path));
             QCOMPARE(readAll(path), old);
         }
         // The "user" flags repeat the owner's for the owner: only the file's own mode counts.

@@ -88,6 +88,21 @@ QString netWmState(WId window)
     return runTool("xprop", {"-id", hex(window), "_NET_WM_STATE"}).output;
 }
 
+bool isViewable(WId window)
+{
+    return runTool("xwininfo", {"-id", hex(window)}).output.contains("IsViewable");
+}
+
+// Makes a page report, as "Отчет" does, and waits until the window manager has framed its window.
+void showReport(Program &program)
+{
+    AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+    page->process();
+    page->reportButton()->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.report));
+    QTRY_VERIFY(!framedGeometry(program.report.winId()).isEmpty());
+}
+
 class CloseCounter final : public QObject
 {
 public:
@@ -162,17 +177,54 @@ private Q_SLOTS:
         QTRY_VERIFY(!program.main.isVisible());
     }
 
+    // A refused close brings About to the front over any window of the program, the report
+    // window too.
+    void closeRequestWhileAboutIsCovered()
+    {
+        Program program;
+        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        showReport(program);
+        showAbout(program);
+        const WId about = program.about.winId();
+        const WId report = program.report.winId();
+        runTool("wmctrl", {"-i", "-a", hex(report)}); // as a click on the report window does
+        QTRY_VERIFY(isAbove(report, about));
+        QTRY_COMPARE(hex(activeWindow()), hex(report));
+        runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
+        QTRY_VERIFY(isAbove(about, report));
+        QTRY_COMPARE(hex(activeWindow()), hex(about));
+        QVERIFY(program.main.isVisible());
+    }
+
+    // Minimizing the main window takes the report window off the screen, and restoring it brings
+    // the report window back where it was.
+    void reportGoesWithTheMainWindow()
+    {
+        Program program;
+        const WId main = program.main.winId();
+        QTRY_VERIFY(!framedGeometry(main).isEmpty());
+        showReport(program);
+        const WId report = program.report.winId();
+        const QRect placed = framedGeometry(report);
+        runTool("xdotool", {"windowminimize", "--sync", QString::number(main)});
+        QTRY_VERIFY(netWmState(main).contains("_NET_WM_STATE_HIDDEN"));
+        QTRY_VERIFY(!isViewable(report));
+
+        runTool("wmctrl", {"-i", "-a", hex(main)}); // as the task bar restores it
+        QTRY_VERIFY(isViewable(main));
+        QTRY_VERIFY(isViewable(report));
+        QTRY_COMPARE(framedGeometry(report), placed);
+        QVERIFY(!program.report.reportLines().isEmpty());
+    }
+
     // "Отчет" brings back a report window that the user minimized, with its new report.
     void reportComesBackFromMinimized()
     {
         Program program;
         QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        showReport(program);
         AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
-        page->process();
-        page->reportButton()->click();
-        QVERIFY(QTest::qWaitForWindowExposed(&program.report));
         const WId report = program.report.winId();
-        QTRY_VERIFY(!framedGeometry(report).isEmpty());
         runTool("xdotool", {"windowminimize", "--sync", QString::number(report)});
         QTRY_VERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
         QTRY_VERIFY(program.report.isMinimized()); // as it is long before the user's next click
@@ -181,7 +233,7 @@ private Q_SLOTS:
         page->reportButton()->click();
         QTRY_VERIFY2(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
                      qPrintable(netWmState(report)));
-        QTRY_VERIFY(runTool("xwininfo", {"-id", hex(report)}).output.contains("IsViewable"));
+        QTRY_VERIFY(isViewable(report));
         QTRY_VERIFY(isAbove(report, program.main.winId()));
         QVERIFY(!program.report.reportLines().isEmpty());
     }
