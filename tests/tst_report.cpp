@@ -371,7 +371,7 @@ private Q_SLOTS:
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
                                           | QFile::WriteUser);
         });
-        if (QFile probe(path); probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (QFileInfo(path).isWritable())
             QSKIP("this user may write a read-only file (root on Linux)");
         RecordingDialogs dialogs;
         Program program;

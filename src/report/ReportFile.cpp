@@ -1,6 +1,7 @@
 #include "report/ReportFile.h"
 
 #include "common/Failure.h"
+#include "report/AccessDenied.h"
 #include "report/CodePage.h"
 
 #include <QByteArrayView>
@@ -53,16 +54,12 @@ void replaceInPlace(const QString &path, const QByteArray &bytes)
     throw createError(path, reason);
 }
 
-// Qt refuses to replace a read-only report with a sentence of its own that names the file a
-// second time; the system's own reason comes from opening the file for writing, which changes
-// nothing in it.
+// Qt refuses to replace a read-only report itself, before the system is asked, with a sentence
+// of its own that names the file a second time; the reason is the system's own words for it.
 QString openFailure(const QString &path, const QSaveFile &file)
 {
-    if (file.error() == QFileDevice::WriteError && QFileInfo(path).isFile()) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append))
-            return existing.errorString();
-    }
+    if (file.error() == QFileDevice::WriteError && QFileInfo(path).isFile())
+        return accessDeniedReason();
     return file.errorString();
 }
 

@@ -1,0 +1,9 @@
+#include "report/AccessDenied.h"
+
+#include <cerrno>
+#include <cstring>
+
+QString accessDeniedReason()
+{
+    return QString::fromLocal8Bit(std::strerror(EACCES));
+}
