@@ -70,6 +70,13 @@ press() {
     last=$1
     xdotool key --clearmodifiers "$1"
 }
+# Text typed as a user types it, a key at a time.
+type_text() {
+    sleep 0.5
+    heard=$(spoken | wc -l)
+    last="typing $1"
+    xdotool type --clearmodifiers --delay 150 "$1"
+}
 # Waits until Orca, since the last key, has spoken a line holding the text.
 says() {
     for _ in $(seq 150); do
@@ -120,9 +127,14 @@ says "Плотность стоянок туристов page tab list"
 # The first page: date, category, Process, the result.
 press Tab
 says "Укажите дату проведения исследования: "
+type_text "15.03.2024" # over whatever date the picker showed
 press Tab # one stop: from the picker straight to the first category
 says "Менее одной"
 never_says "spin button"
+press shift+Tab # back to the picker: it holds the date typed
+says "15 марта 2024"
+press Tab
+says "Менее одной"
 press space
 says "selected"
 press Tab # Process, enabled by the choice, is spoken as it takes the focus

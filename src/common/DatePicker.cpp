@@ -561,10 +561,14 @@ bool DatePicker::focusNextPrevChild(bool next)
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
     m_typed.clear();
+    // A date is typed from its first field, whichever way the Tab came (Qt would select the last
+    // one after Shift+Tab).
+    if (event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent forward(event->type(), Qt::TabFocusReason);
+        QDateEdit::focusInEvent(&forward);
+        return;
+    }
     QDateEdit::focusInEvent(event);
-    // A date is typed from its first field, whichever way the Tab came.
-    if (event->reason() == Qt::BacktabFocusReason)
-        selectField(0);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
