@@ -416,6 +416,56 @@ private Q_SLOTS:
         }
     }
 
+    void leavingReadsWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QDate>("expected");
+        const QDate typed(2026, 5, 20); // "20.05" over 15 November 2026
+        QTest::addRow("Tab") << "Tab" << typed;
+        QTest::addRow("Shift+Tab") << "Shift+Tab" << typed;
+        QTest::addRow("Enter") << "Enter" << typed;
+        QTest::addRow("Ctrl+PageDown") << "Ctrl+PageDown" << typed;
+        QTest::addRow("a click on a category") << "click" << typed;
+        QTest::addRow("a click on the next page's tab") << "tab click" << typed;
+        // The year is the field after the month typed in full.
+        QTest::addRow("Up: read, then the field under the cursor stepped")
+                << "Up" << QDate(2027, 5, 20);
+        QTest::addRow("Escape: not taken") << "Escape" << QDate(2026, 11, 15);
+    }
+
+    // A date typed in part is read, with the fields not typed as they were, whichever way the
+    // user goes on; Escape takes it back.
+    void leavingReadsWhatIsTyped()
+    {
+        QFETCH(QString, how);
+        QFETCH(QDate, expected);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        QDateEdit *picker = page->datePicker();
+        picker->setDate(QDate(2026, 11, 15));
+        picker->setFocus(Qt::TabFocusReason);
+        typeKeys("20.05");
+        if (how == u"Tab")
+            QTest::keyClick(picker, Qt::Key_Tab);
+        else if (how == u"Shift+Tab")
+            QTest::keyClick(picker, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (how == u"Enter")
+            QTest::keyClick(picker, Qt::Key_Return);
+        else if (how == u"Ctrl+PageDown")
+            QTest::keyClick(picker, Qt::Key_PageDown, Qt::ControlModifier);
+        else if (how == u"click")
+            click(page->categoryButton(2));
+        else if (how == u"tab click")
+            showPage(program, 1);
+        else if (how == u"Up")
+            QTest::keyClick(picker, Qt::Key_Up);
+        else if (how == u"Escape")
+            QTest::keyClick(picker, Qt::Key_Escape);
+        QCOMPARE(picker->date(), expected);
+        QCOMPARE(shownText(picker), QLocale().toString(expected, picker->displayFormat()));
+    }
+
     void clickSelectsTheField_data()
     {
         QTest::addColumn<QLocale>("locale");

@@ -433,7 +433,9 @@ bool DatePicker::typeCharacter(QChar c)
         typeDigit(c.digitValue());
         return true;
     }
-    if (c.isPrint() && !c.isLetter()) {
+    if (!c.isPrint())
+        return false;
+    if (!c.isLetter()) {
         typeSeparator();
         return true;
     }
