@@ -13,10 +13,11 @@ tools=(makensis wine wine64 wineboot wineserver winepath xdotool xprop xwininfo 
        orca cupsd lpstat lpadmin pdftotext localedef xvfb-run Xvfb xauth setpriv unshare ninja
        cmake cpack ctest desktop-file-validate appstreamcli dpkg-deb dpkg-source dpkg-query
        dpkg-architecture file dbus-run-session dbus-daemon perl x86_64-w64-mingw32-g++-posix
-       apt-get sha256sum iconv)
+       apt-get sha256sum iconv dpkg-buildpackage dh lintian faketime man rsvg-convert icotool
+       git)
 unlisted=()
 for tool in "${tools[@]}"; do
-    grep -rqw -- "$tool" scripts tests .ci cmake packaging CMakeLists.txt || continue
+    grep -rqw -- "$tool" scripts tests .ci cmake packaging resources debian CMakeLists.txt || continue
     path=$(command -v "$tool") || continue
     package=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1)
     [ -n "$package" ] || package=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1)
