@@ -70,12 +70,17 @@ fi
 mkdir -p "$qt/translations"
 cp -u /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
 
+# configure_windows_build FOLDER: the program and its tests, built with the Windows Qt.
+configure_windows_build() {
+    cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DLESOMER_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
+}
+
 build=${LESOMER_WINDOWS_BUILD_DIR:-$root/build-windows}
 echo "The program and its tests for Windows, into $build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DLESOMER_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
+configure_windows_build "$build"
 cmake --build "$build" --parallel "$(nproc)"
 
 # The tests under Wine, in Russian, with a Russian glibc locale made in a private folder and a
@@ -94,3 +99,21 @@ echo "The tests under Wine:"
     -j "$(nproc)" "$@")
 echo "The Windows program passed its tests under Wine: $build/program, and its installer"
 echo "$build/lesomer-<version>-win64.exe (both made by the tests that check them)"
+
+# With the whole suite run: the same commit built again in another folder, a year and a day
+# later by the clock (faketime), gives the same program and the same installer, byte for byte.
+if [ $# -eq 0 ]; then
+    again=$build-again
+    echo "The same again, into $again, a year and a day later by the clock:"
+    configure_windows_build "$again"
+    faketime -f '+366d' cmake --build "$again" --parallel "$(nproc)" >/dev/null
+    (cd "$again" && faketime -f '+366d' cpack -G NSIS >/dev/null)
+    for file in src/app/lesomer.exe lesomer-*-win64.exe; do
+        first=$(cd "$build" && ls $file)
+        cmp "$build/$first" "$again/$first" || {
+            echo "FAIL: $first differs when built again (diffoscope shows how)"
+            exit 1
+        }
+    done
+    echo "Built again elsewhere and later, lesomer.exe and the installer are the same"
+fi

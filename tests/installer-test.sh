@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The Windows installer, made by CPack from the build and checked under Wine as a Windows user
-# meets it, in a Wine prefix of its own: it speaks Russian; it installs silently for all users
+# meets it, in a Wine prefix of its own: its pages, its question on cancelling and the
+# uninstaller's pages say what they say in correct Russian (read from the windows with
+# windowtexts.exe), and its finish page starts the program; it installs silently for all users
 # and for the current user alone; each install has its files, its Start-menu entry (which
 # starts the program) and its entry among the installed programs, in Russian; installing again
-# replaces the earlier install; the uninstaller's window is Russian; the uninstall leaves no
-# file, entry or registry key behind.
-# Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER, in a Russian locale
+# replaces the earlier install, and installing in the other mode removes the install in the
+# first; the uninstall leaves no file, folder, entry or registry key behind that was not there.
+# Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER WINDOWTEXTS.exe, in a Russian locale
 # (private-x.sh and wine-prefix.sh stand beside it)
-set -euo pipefail
+set -Eeuo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 installer=$2
 dir=$3
+helper=$4
 fail() { echo "FAIL: the installer: $*"; exit 1; }
+trap 'echo "FAIL: the installer: the command at line $LINENO failed"' ERR
 
 rm -f "$installer"
 (cd "$build" && cpack -G NSIS >/dev/null) || fail "cpack could not make it"
@@ -43,16 +47,76 @@ unix_path() { winepath -u "$1" 2>/dev/null; }
 console() { wine "$@" 2>/dev/null | iconv -f CP866 -t UTF-8 | tr -d '\r'; }
 windows_variable() { console cmd /c echo "%$1%"; }
 # The names of a registry key's subkeys, one per line (nothing when it is absent): reg prints
-# the key's full name, its values, and then its subkeys' full names.
-subkeys() { console reg query "$1" | grep '^HKEY_' | tail -n +2 | sed 's/.*\\//'; }
+# the key's full name (not always: not for a key without values), its values, and its subkeys'
+# full names.
+subkeys() {
+    local full
+    full=$(sed 's/^HKCU/HKEY_CURRENT_USER/; s/^HKLM/HKEY_LOCAL_MACHINE/' <<<"$1")
+    console reg query "$1" | grep -iF -- "$full\\" | sed 's/.*\\//'
+}
 value_of() { console reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 
 # No administrator rights asked of a standard user: the manifest asks for the highest rights
 # the user has, not for an administrator's.
 grep -aq 'level="highestAvailable"' "$installer" || fail "asks for administrator rights"
 
+caption="Установка программы «Лесомер»"
+uncaption="Удаление программы «Лесомер»"
+# What the enabled window of that title shows now, a line a control; with --press ID, that
+# button is pressed after.
+shows() { wine "$helper" "$@" 2>/dev/null | tr -d '\r'; }
+press() { shows "$1" --press "$2" >/dev/null || fail "no window \"$1\" to press $2 in"; }
+# Waits until the window shows a line holding the text, and finds none of the texts NSIS's own
+# Russian has wrong: the name after a noun as it stands ("Установка Лесомер"), no blank after a
+# closing quote ("Готово"для).
+page_shows() {
+    local seen=""
+    for _ in $(seq 60); do
+        seen=$(shows "$1" || true)
+        grep -qF -- "$2" <<<"$seen" && break
+        sleep 0.5
+    done
+    grep -qF -- "$2" <<<"$seen" || fail "the window \"$1\" did not show \"$2\"; it showed: $seen"
+    ! grep -E '(становк[аиу]|далени[еяю]|файлов|мастер[а]?) Лесомер|"[^"]*"[^ .,]' <<<"$seen" \
+        || fail "the window \"$1\" speaks Russian badly: $seen"
+}
+
+# Local application data and the entries of the installed programs, as they were before.
+local_before=$(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")
+entries_before=$(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion')
+
+# The installer as a user meets it: its pages and their texts, Cancel and its question (answered
+# No), the install, and the finish page, which starts the program.
 wine "$installer" >/dev/null 2>&1 &
-window_comes_up "Установка Лесомер" || fail "showed no Russian window"
+page_shows "$caption" "Вас приветствует мастер установки программы «Лесомер»"
+page_shows "$caption" "Эта программа установит программу «Лесомер» на ваш компьютер."
+press "$caption" 2
+page_shows "$caption" "Вы действительно хотите отменить установку программы «Лесомер»?"
+press "$caption" 7
+page_shows "$caption" "Вас приветствует мастер установки программы «Лесомер»"
+press "$caption" 1
+page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Завершение работы мастера установки программы «Лесомер»"
+page_shows "$caption" "Установка программы «Лесомер» выполнена."
+page_shows "$caption" "Нажмите кнопку «Готово» для выхода из программы установки."
+page_shows "$caption" "[x] Запустить Лесомер"
+press "$caption" 1
+window_comes_up "Лесомер" || fail "the finish page started no program"
+# And the uninstaller's pages.
+wine "$(windows_variable ProgramFiles)\\Лесомер\\Uninstall.exe" /AllUsers >/dev/null 2>&1 &
+page_shows "$uncaption" "Удаление программы «Лесомер» с компьютера."
+page_shows "$uncaption" "Программа «Лесомер» будет удалена с вашего компьютера."
+press "$uncaption" 1
+page_shows "$uncaption" "Завершение работы мастера удаления программы «Лесомер»"
+page_shows "$uncaption" "Программа «Лесомер» удалена с вашего компьютера."
+page_shows "$uncaption" "Нажмите кнопку «Готово» для выхода из программы удаления."
+press "$uncaption" 1
+wineserver -w
+[ ! -e "$(unix_path "$(windows_variable ProgramFiles)\\Лесомер")" ] \
+    || fail "the uninstaller's pages left the program's folder"
 
 software_before=$(subkeys 'HKCU\Software'; subkeys 'HKLM\Software')
 
@@ -98,7 +162,7 @@ for mode in AllUsers CurrentUser; do
     uninstall=$(value_of "$entry" UninstallString)
     [ "$uninstall" = "\"$folder\\Uninstall.exe\" /$mode" ] || fail "$mode: the uninstall: $uninstall"
     wine "$folder\\Uninstall.exe" /$mode >/dev/null 2>&1 &
-    window_comes_up "Удаление Лесомер" || fail "$mode: the uninstaller showed no Russian window"
+    window_comes_up "$uncaption" || fail "$mode: the uninstaller showed no Russian window"
     quiet=$(value_of "$entry" QuietUninstallString)
     [ "$quiet" = "\"$folder\\Uninstall.exe\" /S /$mode" ] || fail "$mode: the quiet uninstall"
     wine "$folder\\Uninstall.exe" /S /$mode && wineserver -w
@@ -109,9 +173,39 @@ for mode in AllUsers CurrentUser; do
         | grep -ix lesomer)" ] || fail "$mode: the uninstall left the entry"
 done
 
+# One install: installing in one mode where the program is installed in the other removes that
+# install first (silently, without the question), so that one entry and one folder are left.
+for first in AllUsers CurrentUser; do
+    if [ $first = AllUsers ]; then
+        second=CurrentUser gone=HKLM kept=HKCU
+        gone_folder="$(windows_variable ProgramFiles)\\Лесомер"
+    else
+        second=AllUsers gone=HKCU kept=HKLM
+        gone_folder="$(windows_variable LOCALAPPDATA)\\Programs\\Лесомер"
+    fi
+    wine "$installer" /S /$first && wineserver -w
+    wine "$installer" /S /$second && wineserver -w
+    uninstall_entries="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+    [ -z "$(subkeys "$gone\\$uninstall_entries" | grep -ix lesomer)" ] \
+        || fail "$first, then $second: the entry in $gone is still there"
+    [ -n "$(subkeys "$kept\\$uninstall_entries" | grep -ix lesomer)" ] \
+        || fail "$first, then $second: no entry in $kept"
+    [ ! -e "$(unix_path "$gone_folder")" ] || fail "$first, then $second: $gone_folder is still there"
+    kept_folder=$(value_of "$kept\\$uninstall_entries\\lesomer" InstallLocation)
+    wine "$kept_folder\\Uninstall.exe" /S /$second && wineserver -w
+done
+
+# Nothing the installer made is left: not the current user's programs folder, not the key of the
+# installed programs' entries, where they were not there before.
+[ "$(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")" = "$local_before" ] \
+    || fail "local application data keeps $(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")"
+[ "$(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion')" = "$entries_before" ] \
+    || fail "HKCU\\...\\CurrentVersion keeps $(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion' | tr '\n' ' ')"
+
 # Nothing of the program's is left in the registry: no publisher's key and no settings.
 software_after=$(subkeys 'HKCU\Software'; subkeys 'HKLM\Software')
 [ "$software_after" = "$software_before" ] \
     || fail "the registry keeps $(diff <(echo "$software_before") <(echo "$software_after") | grep '^>')"
-echo "The installer speaks Russian; it installs silently for all users and for the current user"
-echo "alone; the Start-menu entry starts the program; it uninstalls and leaves nothing behind"
+echo "The installer speaks correct Russian and its finish page starts the program; it installs"
+echo "silently for all users and for the current user alone, one install at a time; the Start-menu"
+echo "entry starts the program; it uninstalls and leaves nothing behind"
