@@ -78,6 +78,11 @@ configure_windows_build() {
         -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
 }
 
+# The time the tools write into what they make (strip into every program and DLL it strips): the
+# last commit's, so that two builds of one commit give the same bytes.
+SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)
+export SOURCE_DATE_EPOCH
+
 build=${LESOMER_WINDOWS_BUILD_DIR:-$root/build-windows}
 echo "The program and its tests for Windows, into $build"
 configure_windows_build "$build"
@@ -108,7 +113,7 @@ if [ $# -eq 0 ]; then
     configure_windows_build "$again"
     faketime -f '+366d' cmake --build "$again" --parallel "$(nproc)" >/dev/null
     (cd "$again" && faketime -f '+366d' cpack -G NSIS >/dev/null)
-    for file in src/app/lesomer.exe lesomer-*-win64.exe; do
+    for file in lesomer.exe lesomer-*-win64.exe; do
         first=$(cd "$build" && ls $file)
         cmp "$build/$first" "$again/$first" || {
             echo "FAIL: $first differs when built again (diffoscope shows how)"
