@@ -257,6 +257,14 @@ private Q_SLOTS:
                                << "🌲";
         QTest::addRow("Latin with a hook") << "ƒ"
                                            << "ƒ";
+        // Letters Windows would write as look-alikes (e, A, a) if it were let to: the saved
+        // report would then say what nobody wrote.
+        QTest::addRow("Latin with an acute") << "Café"
+                                             << "é";
+        QTest::addRow("capital Latin with a grave") << "À la"
+                                                    << "À";
+        QTest::addRow("Latin with a macron") << "Lāčplēsis"
+                                             << "ā";
     }
 
     void unencodableCharacterIsNamed()
