@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,6 +120,27 @@ QString cupsFolder()
         || !QFile::exists(folder + QLatin1String("/cups.sock")))
         return {};
     return folder;
+}
+
+UnexpectedBoxes::UnexpectedBoxes()
+{
+    qApp->installEventFilter(this);
+}
+
+UnexpectedBoxes::~UnexpectedBoxes()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool UnexpectedBoxes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            texts.append(box->text());
+            QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)

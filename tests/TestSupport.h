@@ -119,6 +119,21 @@ QString fromWindows1251(const QByteArray &bytes);
 // cups.sock there), or an empty string when it could not start one.
 QString cupsFolder();
 
+// While it lives, a message box that the program shows is closed as soon as it comes up and its
+// text is kept: a test that meets a box it did not expect fails at once and says what the box
+// said, where it would otherwise wait for an answer that never comes.
+class UnexpectedBoxes final : public QObject
+{
+public:
+    UnexpectedBoxes();
+    ~UnexpectedBoxes() override;
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // What the real save dialog showed when it was answered.
 struct SaveDialogSeen
 {

@@ -468,10 +468,12 @@ private Q_SLOTS:
         program.report.setProposedFileName(proposed);
 
         // First the user cancels, then types a name without an extension and confirms.
+        const UnexpectedBoxes boxes;
         SaveDialogSeen seen;
         auto *save = saveButton(program);
         answerNextSaveDialog(QString(), &seen);
         save->click();
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         QCOMPARE(seen.name, QStringLiteral("Изменение подлеска-отчет"));
         QCOMPARE(seen.filter, QStringLiteral("Текстовые файлы (*.txt)"));
         QVERIFY(seen.applicationModal);
@@ -480,6 +482,7 @@ private Q_SLOTS:
 
         answerNextSaveDialog(QStringLiteral("итог"));
         save->click();
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         QCOMPARE(filesIn(folder.path()), QStringList {"итог.txt"});
         QCOMPARE(readAll(folder.filePath("итог.txt")).count("\r\n"), 13);
     }
