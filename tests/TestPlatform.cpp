@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,24 @@ bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen)
 }
 
 void closeShownSaveDialog() { }
+
+bool saveDialogShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const QFileDialog *>(window);
+    });
+}
+
+QString answerSaveDialogQuestion()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !qobject_cast<QFileDialog *>(box->parentWidget()))
+        return {};
+    const QString text = box->text();
+    box->done(QMessageBox::Yes);
+    return text;
+}
 
 bool saveDialogIsWindowsOwn()
 {

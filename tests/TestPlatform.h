@@ -10,3 +10,8 @@
 bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen);
 // Cancels the save dialog where one is up.
 void closeShownSaveDialog();
+// Whether a save dialog is up.
+bool saveDialogShown();
+// What a question that the save dialog asks over itself says (it is answered Yes), or an empty
+// string while none is up.
+QString answerSaveDialogQuestion();

@@ -147,6 +147,50 @@ void closeShownSaveDialog()
         PostMessageW(native, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
+bool saveDialogShown()
+{
+    return nativeSaveDialog() != nullptr;
+}
+
+QString answerSaveDialogQuestion()
+{
+    // A window of its own, owned by the dialog (Windows' "replace it?"), holding the question.
+    struct Search
+    {
+        HWND dialog;
+        HWND question;
+    } search {nullptr, nullptr};
+    EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM data) -> BOOL {
+                auto *search = reinterpret_cast<Search *>(data);
+                HWND owner = GetWindow(window, GW_OWNER);
+                if (IsWindowVisible(window) && owner && IsWindowVisible(owner)
+                    && GetWindow(owner, GW_OWNER)) {
+                    search->question = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+    if (!search.question)
+        return {};
+    QStringList texts;
+    EnumChildWindows(
+            search.question,
+            [](HWND child, LPARAM data) -> BOOL {
+                wchar_t kind[16] = {};
+                GetClassNameW(child, kind, 16);
+                if (wcscmp(kind, L"Static") == 0 && IsWindowVisible(child)
+                    && !windowText(child).isEmpty())
+                    reinterpret_cast<QStringList *>(data)->append(windowText(child));
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+    PostMessageW(search.question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    return texts.isEmpty() ? QStringLiteral("(a window without text)") : texts.join(u' ');
+}
+
 bool saveDialogIsWindowsOwn()
 {
     return true; // on every platform plugin

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <memory>
+
 void click(QWidget *widget)
 {
     QVERIFY(widget);
@@ -145,25 +147,47 @@ bool UnexpectedBoxes::eventFilter(QObject *watched, QEvent *event)
 
 void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
 {
-    // The dialog comes up once its own event loop runs: look for it until it is there, and
-    // never wait forever for one that does not come.
+    // The dialog comes up once its own event loop runs: look for it until it is there, then
+    // until it has gone, answering any question it asks over itself; never wait forever for a
+    // dialog that does not come or does not go.
     auto *poll = new QTimer;
     auto *elapsed = new QElapsedTimer;
+    auto answered = std::make_shared<bool>(false);
     elapsed->start();
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, elapsed, typed, seen] {
-        const bool answered = answerShownSaveDialog(typed, seen);
-        if (!answered && elapsed->elapsed() < 10000)
+    QObject::connect(poll, &QTimer::timeout, [poll, elapsed, answered, typed, seen] {
+        const auto stop = [poll, elapsed] {
+            poll->stop();
+            poll->deleteLater();
+            delete elapsed;
+        };
+        if (!*answered) {
+            *answered = answerShownSaveDialog(typed, seen);
+            if (*answered) {
+                elapsed->restart();
+            } else if (elapsed->elapsed() >= 10000) {
+                qWarning("no save dialog came up within 10 s");
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                closeShownSaveDialog();
+                stop();
+            }
             return;
-        if (!answered) {
-            qWarning("no save dialog came up within 10 s");
+        }
+        if (const QString question = answerSaveDialogQuestion(); !question.isEmpty()) {
+            qWarning("the save dialog asked: %s", qPrintable(question));
+            if (seen)
+                seen->question = question;
+        }
+        if (!saveDialogShown()) {
+            stop();
+        } else if (elapsed->elapsed() >= 10000) {
+            qWarning("the save dialog was still up 10 s after it was answered");
             if (QWidget *other = QApplication::activeModalWidget())
                 other->close();
             closeShownSaveDialog();
+            stop();
         }
-        poll->stop();
-        poll->deleteLater();
-        delete elapsed;
     });
     poll->start();
 }

@@ -141,6 +141,7 @@ struct SaveDialogSeen
     QString filter;
     bool applicationModal = false;
     bool windowsOwn = false; // Windows' own dialog rather than Qt's
+    QString question;        // what it asked once the name was given (answered Yes), if anything
 };
 
 // Answers the next real save dialog as a user does: an empty name cancels it, any other name is

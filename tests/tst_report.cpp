@@ -485,6 +485,19 @@ private Q_SLOTS:
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         QCOMPARE(filesIn(folder.path()), QStringList {"итог.txt"});
         QCOMPARE(readAll(folder.filePath("итог.txt")).count("\r\n"), 13);
+
+        // Saved again over it: the report is replaced, and nothing asks whether it may be.
+        {
+            QFile file(folder.filePath("итог.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\r\n") == 5);
+        }
+        SaveDialogSeen over;
+        answerNextSaveDialog(QStringLiteral("итог"), &over);
+        save->click();
+        QVERIFY2(over.question.isEmpty(), qPrintable(over.question));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
+        QCOMPARE(readAll(folder.filePath("итог.txt")),
+                 encodeReport(program.report.reportLines()).bytes);
     }
 
     // A cancelled and a confirmed save leave nothing of the dialog behind once the program has
