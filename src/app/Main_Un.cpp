@@ -317,22 +317,22 @@ void TForm1::TabSheet6Hide()
     TabSheet6->hidden();
 }
 
-// What the handlers share.
-
+// A category's button becoming checked, by a click, a key or the General page's pick, is what
+// offers Process; one becoming unchecked offers nothing.
 void TForm1::categoryToggled(AssessmentPage *sheet, bool checked)
 {
     if (checked)
         sheet->categoryChecked();
 }
 
+// The mirror works one way and on a pick only: unpicking an option chooses nothing.
 void TForm1::pagePicked(IndicatorKey key, int position, bool checked)
 {
     if (checked)
         TabSheet6->optionPicked(key, position);
 }
 
-// Reports.
-
+// The report routines compose from what the pages display now, never from a copy.
 QStringList TForm1::Memo() const
 {
     return reportHeader();
@@ -383,7 +383,7 @@ void TForm1::composeCombinedReport()
     m_report->clearReport();
     m_report->appendLines(Memo());
     for (IndicatorKey key : kIndicatorKeys) {
-        m_report->showReport(); // keeps the window visible and in front
+        m_report->showReport(); // before every block, as each block's own report shows it
         m_report->appendLines(block(key));
     }
     m_report->setProposedFileName(kCombinedReportFileName.toString());
