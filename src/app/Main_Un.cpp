@@ -236,12 +236,13 @@ void TForm1::showEvent(QShowEvent *event)
 
 bool TForm1::event(QEvent *event)
 {
-    // A window manager frames the window before it first shows it, after the centring above:
-    // at the first paint the frame is known, and the framed window is centred.
-    if (event->type() == QEvent::Paint && m_centred && !m_frameCentred) {
+    // A window manager frames the window after the centring above, and on a busy machine only
+    // after the first paint: as soon as the frame is known (the window is moved into it, or
+    // painted with it), the framed window is centred, once.
+    const bool mayShowTheFrame = event->type() == QEvent::Paint || event->type() == QEvent::Move;
+    if (mayShowTheFrame && m_centred && !m_frameCentred && frameGeometry().size() != size()) {
         m_frameCentred = true;
-        if (frameGeometry().size() != size())
-            QMetaObject::invokeMethod(this, &TForm1::centreOnScreen, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm1::centreOnScreen, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
