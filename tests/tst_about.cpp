@@ -1,6 +1,6 @@
 // The About window and the program icon.
 #include "TestSupport.h"
-#include "resources/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 
 #include <QImage>
 #include <QLabel>

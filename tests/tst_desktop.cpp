@@ -1,7 +1,7 @@
 // The program as a desktop program: Qt's own dialogs in Russian, and twice the size on a
 // high-DPI screen.
 #include "TestSupport.h"
-#include "resources/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

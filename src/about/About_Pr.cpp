@@ -3,7 +3,7 @@
 #include "common/NativeWindow.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
-#include "resources/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

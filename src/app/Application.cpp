@@ -3,7 +3,7 @@
 #include "common/ErrorBox.h"
 #include "common/ProgramStyle.h"
 #include "common/TextStyle.h"
-#include "resources/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 
 #include <QFont>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "resources/ProgramIcon.h"
+#include "common/ProgramIcon.h"
 
 #include <QIcon>
 #include <QPixmap>
