@@ -56,7 +56,7 @@ private Q_SLOTS:
         m_main->generalPage()->reportButton()->click();
         const QStringList lines = m_report->reportLines();
         QCOMPARE(lines.size(), 52);
-        EncodedReport encoded;
+        EncodedText encoded;
         QBENCHMARK
         {
             encoded = encodeReport(lines);

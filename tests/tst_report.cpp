@@ -241,7 +241,7 @@ private Q_SLOTS:
 
     void encodingIsWindows1251WithCrLf()
     {
-        const EncodedReport encoded = encodeReport({"", "Лес ", "ё"});
+        const EncodedText encoded = encodeReport({"", "Лес ", "ё"});
         QVERIFY(encoded.unencodable.isEmpty());
         QCOMPARE(encoded.bytes, QByteArray::fromHex("0d0acbe5f1200d0ab80d0a"));
         QCOMPARE(encodeReport({}).bytes, QByteArray());

@@ -65,18 +65,17 @@ QString openFailure(const QString &path, const QSaveFile &file)
 
 } // namespace
 
-EncodedReport encodeReport(const QStringList &lines)
+EncodedText encodeReport(const QStringList &lines)
 {
     const QString text = lines.isEmpty()
             ? QString()
             : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    CodePageText converted = toWindows1251(text);
-    return {std::move(converted.bytes), std::move(converted.unencodable)};
+    return toWindows1251(text);
 }
 
 void saveReport(const QString &path, const QStringList &lines)
 {
-    const EncodedReport encoded = encodeReport(lines);
+    const EncodedText encoded = encodeReport(lines);
     if (!encoded.unencodable.isEmpty()) {
         const uint code = encoded.unencodable.toUcs4().value(0);
         throw Failure(QStringLiteral("Отчет не сохранен: символ «%1» (U+%2) нельзя записать в "

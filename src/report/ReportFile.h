@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "report/CodePage.h"
+
 #include <QStringList>
 
-struct EncodedReport
-{
-    QByteArray bytes;    // every line followed by CR LF, in Windows-1251, no byte-order mark
-    QString unencodable; // the first character Windows-1251 cannot represent; empty if none
-};
-
-EncodedReport encodeReport(const QStringList &lines);
+// The report as it is saved: every line followed by CR LF, in Windows-1251, no byte-order mark.
+EncodedText encodeReport(const QStringList &lines);
 
 // Writes the report atomically: on any failure the file that was there is left exactly as it
 // was, nothing else is left behind, and a Failure gives the system's reason. In a folder where no
