@@ -1,6 +1,6 @@
 #include "about/About_Pr.h"
 
-#include "common/NativeWindow.h"
+#include "about/NativeWindow.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "common/ProgramIcon.h"

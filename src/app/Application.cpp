@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
 #include "common/ErrorBox.h"
-#include "common/ProgramStyle.h"
+#include "app/ProgramStyle.h"
 #include "common/TextStyle.h"
 #include "common/ProgramIcon.h"
 

@@ -1,6 +1,7 @@
 #include "app/Main_Un.h"
 
 #include "about/About_Pr.h"
+#include "app/PageControl.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 #include "common/TextStyle.h"

@@ -1,5 +1,7 @@
 #include "common/TextStyle.h"
 
+#include "common/TextHinting.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -48,21 +50,6 @@ const ProgramFamily &programFamily()
                 false};
     }();
     return family;
-}
-
-// Crisp, pixel-fitted glyphs at these small sizes, as the designed bitmap font draws; on Linux it
-// also spares the start-up the auto-hinter's analysis of every face, the costliest part of the
-// first page's text. On Windows, Qt draws fully hinted text through GDI, which draws the
-// fallback family's bold (Liberation Sans Bold, where Microsoft Sans Serif is missing) as thin
-// as its regular at these sizes; vertical hinting draws through DirectWrite, which fits the
-// glyphs to the pixel rows and keeps every weight.
-QFont::HintingPreference textHinting()
-{
-#ifdef Q_OS_WIN
-    return QFont::PreferVerticalHinting;
-#else
-    return QFont::PreferFullHinting;
-#endif
 }
 
 } // namespace

@@ -100,24 +100,6 @@ QFrame *makeBevel(QWidget *parent, QAnyStringView name, const QRect &geometry)
     return line;
 }
 
-PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
-{
-    // One notch over the tabs would switch pages, and landing on "Общий" resets every page.
-    ignoreMouseWheel(tabBar());
-}
-
-void PageControl::keyPressEvent(QKeyEvent *event)
-{
-    const int key = event->key();
-    if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && count() > 1) {
-        const int step = key == Qt::Key_PageDown ? 1 : -1;
-        setCurrentIndex((currentIndex() + step + count()) % count());
-        return;
-    }
-    QTabWidget::keyPressEvent(event);
-}
-
 QPlainTextEdit *makeWhiteMemo(QWidget *parent, QAnyStringView name, const QRect &geometry)
 {
     auto *memo = new QPlainTextEdit(parent);

@@ -4,22 +4,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRect>
-#include <QTabWidget>
 
 class QFrame;
 class QPlainTextEdit;
-
-// The main window's tabbed pages. Besides Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and
-// Ctrl+PageUp turn to the next and the previous page; the mouse wheel turns none.
-class PageControl final : public QTabWidget
-{
-    Q_OBJECT
-public:
-    explicit PageControl(QWidget *parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-};
 
 // A radio button whose caption wraps at word boundaries inside its fixed width. The text stays
 // the button's own text, so it is also what a screen reader announces.

@@ -1,17 +1,13 @@
-#include "common/NativeWindow.h"
+#include "about/NativeWindow.h"
 
 #include <QWidget>
 
-#ifdef Q_OS_WIN
-#    include <qt_windows.h>
-#endif
+#include <qt_windows.h>
 
 void setWindowEnabled(QWidget *window, bool enabled)
 {
     window->setEnabled(enabled);
-#ifdef Q_OS_WIN
     // Qt keeps a disabled widget's window handle enabled and filters its input itself.
     if (window->isWindow() && window->testAttribute(Qt::WA_WState_Created))
         EnableWindow(reinterpret_cast<HWND>(window->winId()), enabled);
-#endif
 }

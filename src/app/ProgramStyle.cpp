@@ -1,4 +1,4 @@
-#include "common/ProgramStyle.h"
+#include "app/ProgramStyle.h"
 
 #include <QPainter>
 #include <QStyleOption>

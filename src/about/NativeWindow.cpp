@@ -1,0 +1,8 @@
+#include "about/NativeWindow.h"
+
+#include <QWidget>
+
+void setWindowEnabled(QWidget *window, bool enabled)
+{
+    window->setEnabled(enabled);
+}

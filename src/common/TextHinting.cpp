@@ -1,0 +1,6 @@
+#include "common/TextHinting.h"
+
+QFont::HintingPreference textHinting()
+{
+    return QFont::PreferFullHinting;
+}
