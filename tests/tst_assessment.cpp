@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
+#include "common/ParagraphLabel.h"
 #include "common/Widgets.h"
 
 #include <QAccessible>

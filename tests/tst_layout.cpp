@@ -3,8 +3,10 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
+#include "common/ParagraphLabel.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
+#include "common/WrappingRadioButton.h"
 
 #include <QDateEdit>
 #include <QFontDatabase>

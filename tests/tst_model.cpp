@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
-#include "common/Widgets.h"
+#include "common/ClickableLabel.h"
 #include "model/ReferenceModel.h"
 
 #include <QDateEdit>

@@ -1,9 +1,10 @@
 #include "about/About_Pr.h"
 
 #include "about/NativeWindow.h"
+#include "common/ParagraphLabel.h"
+#include "common/ProgramIcon.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
-#include "common/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,6 +4,7 @@
 #include "app/PageControl.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
+#include "common/ClickableLabel.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "report/Report.h"

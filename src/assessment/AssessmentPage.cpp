@@ -2,9 +2,12 @@
 
 #include "assessment/AssessmentLayout.h"
 #include "assessment/CommandRow.h"
+#include "common/ClickableLabel.h"
 #include "common/DatePicker.h"
+#include "common/ParagraphLabel.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
+#include "common/WrappingRadioButton.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -5,6 +5,7 @@
 #include "common/DatePicker.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
+#include "common/WrappingRadioButton.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -15,55 +16,6 @@
 #include <QtMath>
 
 #include <algorithm>
-
-WrappingRadioButton::WrappingRadioButton(QWidget *parent) : QRadioButton(parent) { }
-
-void WrappingRadioButton::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString text = option.text;
-    option.text.clear();
-
-    // The indicator stands at the top of the first line, as on a one-line button.
-    const int lineHeight = fontMetrics().height();
-    QStyleOptionButton indicator = option;
-    const QRect indicatorRect
-            = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    indicator.rect = QRect(indicatorRect.left(), qMax(0, (lineHeight - indicatorRect.height()) / 2),
-                           indicatorRect.width(), indicatorRect.height());
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
-
-    const int textLeft = indicatorRect.right() + 1
-            + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
-    const QRect textRect(textLeft, 0, width() - textLeft, height());
-    style()->drawItemText(&painter, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                          palette(), isEnabled(), text, QPalette::WindowText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                          text)
-                             .adjusted(-1, 0, 1, 0)
-                             .intersected(rect());
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
-}
-
-bool WrappingRadioButton::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}
-
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) { }
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
-}
 
 QLabel *makeLabel(QWidget *parent, QAnyStringView name, const QString &text, QPoint pos)
 {
@@ -181,52 +133,4 @@ void uncheckSilently(QAbstractButton *button)
     button->setAutoExclusive(false);
     button->setChecked(false);
     button->setAutoExclusive(exclusive);
-}
-
-namespace {
-
-constexpr int kParagraphLinePitch = 13;
-
-} // namespace
-
-ParagraphLabel::ParagraphLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
-{
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-QStringList ParagraphLabel::lines() const
-{
-    QTextLayout layout(text(), font());
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width());
-        lines.append(text().mid(line.textStart(), line.textLength()));
-    }
-    layout.endLayout();
-    return lines;
-}
-
-int ParagraphLabel::paragraphHeight() const
-{
-    return int(lines().size()) * kParagraphLinePitch;
-}
-
-void ParagraphLabel::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
-    const int ascent = fontMetrics().ascent();
-    int top = 0;
-    for (const QString &line : lines()) {
-        painter.drawText(0, top + ascent, line);
-        top += kParagraphLinePitch;
-    }
 }
