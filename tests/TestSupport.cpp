@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,22 +150,27 @@ void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
 {
     // The dialog comes up once its own event loop runs: look for it until it is there, then
     // until it has gone, answering any question it asks over itself; never wait forever for a
-    // dialog that does not come or does not go.
-    auto *poll = new QTimer;
-    auto *elapsed = new QElapsedTimer;
+    // dialog that does not come or does not go. A poll whose dialog went with no tick after it
+    // ends with the next one.
+    static QPointer<QTimer> previous;
+    delete previous;
+    auto *poll = new QTimer(qApp);
+    previous = poll;
+    auto elapsed = std::make_shared<QElapsedTimer>();
     auto answered = std::make_shared<bool>(false);
     elapsed->start();
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, elapsed, answered, typed, seen] {
-        const auto stop = [poll, elapsed] {
+        const auto stop = [poll] {
             poll->stop();
             poll->deleteLater();
-            delete elapsed;
         };
         if (!*answered) {
             *answered = answerShownSaveDialog(typed, seen);
             if (*answered) {
                 elapsed->restart();
+                if (!saveDialogShown())
+                    stop();
             } else if (elapsed->elapsed() >= 10000) {
                 qWarning("no save dialog came up within 10 s");
                 if (QWidget *other = QApplication::activeModalWidget())
