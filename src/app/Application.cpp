@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
-#include "common/ErrorBox.h"
 #include "app/ProgramStyle.h"
-#include "common/TextStyle.h"
+#include "common/ErrorBox.h"
 #include "common/ProgramIcon.h"
+#include "common/TextStyle.h"
 
 #include <QFont>
 #include <QIcon>

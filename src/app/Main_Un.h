@@ -136,8 +136,8 @@ private:
     TForm2 *m_about = nullptr;
     TForm3 *m_report = nullptr;
     int m_shownPage = 0;
-    bool m_centred = false;      // centred once, when first shown
-    bool m_frameCentred = false; // and again with the window manager's frame, once it is known
+    bool m_centred = false;          // centred once, when first shown
+    bool m_frameCentred = false;     // and again with the window manager's frame, once it is known
     bool m_reportWentWithMe = false; // the report window was hidden as the main window minimized
 
     QMenuBar *MainMenu1 = nullptr;
