@@ -165,6 +165,14 @@ void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
             poll->stop();
             poll->deleteLater();
         };
+        // Whatever is up is closed, so that the test goes on and fails saying why.
+        const auto giveUp = [&stop](const char *why) {
+            qWarning("%s", why);
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
+            closeShownSaveDialog();
+            stop();
+        };
         if (!*answered) {
             *answered = answerShownSaveDialog(typed, seen);
             if (*answered) {
@@ -172,11 +180,7 @@ void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
                 if (!saveDialogShown())
                     stop();
             } else if (elapsed->elapsed() >= 10000) {
-                qWarning("no save dialog came up within 10 s");
-                if (QWidget *other = QApplication::activeModalWidget())
-                    other->close();
-                closeShownSaveDialog();
-                stop();
+                giveUp("no save dialog came up within 10 s");
             }
             return;
         }
@@ -188,11 +192,7 @@ void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen)
         if (!saveDialogShown()) {
             stop();
         } else if (elapsed->elapsed() >= 10000) {
-            qWarning("the save dialog was still up 10 s after it was answered");
-            if (QWidget *other = QApplication::activeModalWidget())
-                other->close();
-            closeShownSaveDialog();
-            stop();
+            giveUp("the save dialog was still up 10 s after it was answered");
         }
     });
     poll->start();
