@@ -119,80 +119,38 @@ if ! spoken | grep -q "Screen reader on"; then
     exit 77
 fi
 
-LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 CUPS_SERVER=$dir/no-such-cups.sock "$program" &
-app=$!
-says "Лесомер frame"
-says "Плотность стоянок туристов page tab list"
-
-# The first page: date, category, Process, the result.
-press Tab
-says "Укажите дату проведения исследования: "
-type_text "15.03.2024" # over whatever date the picker showed
-press Tab # one stop: from the picker straight to the first category
-says "Менее одной"
-never_says "spin button"
-press shift+Tab # back to the picker: it holds the date typed
-says "15 марта 2024"
-press Tab
-says "Менее одной"
-press space
-says "selected"
-press Tab # Process, enabled by the choice, is spoken as it takes the focus
-says "Обработать данные push button"
-never_says "grayed"
-press space
-says "Отчет push button"
-says "Вывод: Плотность стоянок низкая (оптимальная нагрузка). Рекомендации: Ограничений по плотности стоянок не требуется"
-
-# The report, read line by line; the save dialog by Ctrl+S, cancelled; Ctrl+P with no printer.
-press space
-says "Отчет read only text"
-press Down
-says "ЛЕСОМЕР: ОТЧЕТ"
-press Down
-says "blank"
-press Down
-says "ПЛОТНОСТЬ СТОЯНОК ТУРИСТОВ"
-press Down
-says "Указанная дата проведения исследования:"
-press ctrl+s
-says "dialog"
-says "Плотность стоянок-отчет"
-press Escape
-says "Отчет read only text"
-press ctrl+p
-says "There is no default printer currently selected."
-press Return
-says "Отчет read only text"
-press Escape
-says "Лесомер frame"
-
-# The General page, reached through the tab row: its date, its five frames in order, Process
-# and the five results.
-press_until shift+Tab "page tab list" 12
-press_until Right "Общий" 6
-press Tab
-says "Укажите дату проведения исследования: "
-press Tab
-says "Количество стоянок"
-says "Менее одной"
-press space
-says "selected"
-press Tab
-says "Плотность почвы"
-press Tab
-says "Изменение травянистого покрова"
-press Tab
-says "Определение стадии дегрессии подлеска"
-press Tab
-says "Определение стадии дегрессии древостоя"
-press Tab
-says "Обработать данные push button"
-press space
-says "Выводы: Плотность стоянок низкая (оптимальная нагрузка). Рекомендации: Ограничений по плотности стоянок не требуется"
-press Tab
-press Tab
-says "Выводы text"
-press Tab
-says "Рекомендации text"
+# What Orca says for a step of the survey (survey.txt): the text with the role's own words.
+orca_words() { # WHAT TEXT
+    case $1 in
+        window) echo "$2 frame" ;;
+        tabs) echo "${2:+$2 }page tab" ;;
+        button) echo "$2 push button" ;;
+        report) echo "$2 read only text" ;;
+        text) echo "$2 text" ;;
+        checked) echo "selected" ;;
+        line) echo "${2:-blank}" ;;
+        *) echo "$2" ;;
+    esac
+}
+survey=$(dirname "$0")/survey.txt
+[ -f "$survey" ] || { echo "FAIL: $survey is missing"; exit 1; }
+while IFS=$'\x1f' read -r -u 3 keys what text never; do
+    case $keys in
+        start)
+            LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 CUPS_SERVER=$dir/no-such-cups.sock "$program" &
+            app=$! ;;
+        -) ;;
+        "type "*) type_text "${keys#type }" ;;
+        *" until")
+            press_until "${keys% until}" "$(orca_words "$what" "$text")" 12
+            continue ;;
+        *) press "$keys" ;;
+    esac
+    case $what in
+        -) ;;
+        dialog) says "dialog"; says "$text" ;;
+        *) says "$(orca_words "$what" "$text")" ;;
+    esac
+    [ -z "$never" ] || never_says "$never"
+done 3< <(grep -v '^#' "$survey" | sed -E 's/ ?\| ?/\x1f/g')
 echo "the survey was spoken throughout"

@@ -383,8 +383,9 @@ private Q_SLOTS:
         QCOMPARE(tabs->currentIndex(), 1);
     }
 
-    // What a screen reader announces for each control: the date pickers and the methodology by
-    // their headings, the General page's lists by theirs.
+    // What a screen reader announces for each control: the date pickers and a methodology memo
+    // by their headings, a methodology paragraph by its own text (the heading is heard before
+    // it, and once), the General page's lists by their headings.
     void controlsAreNamedByTheirPurpose()
     {
         Program program;
@@ -396,11 +397,14 @@ private Q_SLOTS:
         for (IndicatorKey key : kIndicatorKeys) {
             AssessmentPage *page = program.main.page(key);
             QCOMPARE(nameOf(page->datePicker()), datePrompt);
-            QWidget *methodology = page->findChild<ParagraphLabel *>();
-            if (!methodology)
-                methodology = page->findChild<QPlainTextEdit *>();
-            QVERIFY(methodology);
-            QCOMPARE(nameOf(methodology), QStringLiteral("Методика оценки:"));
+            if (auto *paragraph = page->findChild<ParagraphLabel *>()) {
+                QCOMPARE(nameOf(paragraph), paragraph->text());
+                QVERIFY(paragraph->text().size() > 100);
+            } else {
+                auto *memo = page->findChild<QPlainTextEdit *>();
+                QVERIFY(memo);
+                QCOMPARE(nameOf(memo), QStringLiteral("Методика оценки:"));
+            }
         }
         GeneralPage *general = program.main.generalPage();
         QCOMPARE(nameOf(general->datePicker()), datePrompt);

@@ -7,6 +7,7 @@
 #include "report/ReportComposer.h"
 #include "report/ReportFile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -201,7 +202,15 @@ private Q_SLOTS:
             const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
             QVERIFY(!keyName.isEmpty());
             QVERIFY2(button->toolTip().contains(keyName), qPrintable(button->toolTip()));
-            QCOMPARE(button->accessibleDescription(), keyName);
+            // The key, as a screen reader gives it with the button (AT-SPI's key binding, UIA's
+            // access key).
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(accessible->actionInterface()->keyBindingsForAction(
+                             QAccessibleActionInterface::pressAction()),
+                     QStringList{keyName});
+#ifdef Q_OS_WIN
+            QCOMPARE(accessible->text(QAccessible::Accelerator), keyName);
+#endif
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
 

@@ -3,6 +3,7 @@
 #include "app/ProgramStyle.h"
 #include "common/ErrorBox.h"
 #include "common/ProgramIcon.h"
+#include "common/ScreenReader.h"
 #include "common/TextStyle.h"
 
 #include <QFont>
@@ -23,6 +24,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The windows are drawn for their Russian texts, left to right, whatever language Qt's own
     // dialogs speak: an explicit direction keeps a right-to-left translation from mirroring them.
     setLayoutDirection(Qt::LeftToRight);
+    installScreenReaderSupport();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget *parent)
     // A global menu bar (KDE Plasma's and others') would take the menu out of the window and
     // offers no entry for a command without a drop-down menu, which both of these are.
     MainMenu1->setNativeMenuBar(false);
+    MainMenu1->setAccessibleName(QStringLiteral("Главное меню"));
     N4 = MainMenu1->addAction(QStringLiteral("Выход"));
     N4->setObjectName(QStringLiteral("N4"));
     N6 = MainMenu1->addAction(QStringLiteral("О программе"));
@@ -57,6 +59,9 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(false);
+    // Where a screen reader's object navigation passes on its way to a page's controls.
+    PageControl1->setAccessibleName(QStringLiteral("Страницы"));
+    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(QStringLiteral("Текущая страница"));
     TabSheet1 = new AssessmentPage(IndicatorKey::CampDensity);
     TabSheet2 = new AssessmentPage(IndicatorKey::SoilDensity);
     TabSheet3 = new AssessmentPage(IndicatorKey::HerbCover);
@@ -66,6 +71,8 @@ TForm1::TForm1(QWidget *parent)
     for (AssessmentPage *sheet : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5})
         PageControl1->addTab(sheet, sheet->indicator().pageCaption.toString());
     PageControl1->addTab(TabSheet6, QStringLiteral("Общий"));
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->setAccessibleName(PageControl1->tabText(i));
     setCentralWidget(PageControl1);
     // The window takes exactly the size of the page control and the menu bar; nobody resizes it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

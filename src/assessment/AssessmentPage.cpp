@@ -85,14 +85,13 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
                               QStringLiteral("Методика оценки:"), {8, 16}, TextStyle::Heading);
     heading->resize(241, 17);
 
-    // A screen reader announces the methodology by its heading, then its text.
+    // A screen reader reads the heading, then the methodology: a paragraph by its text (which
+    // is its name), a memo, named by the heading, by its lines.
     if (m_indicator.methodologyForm == MethodologyForm::Paragraph) {
         auto *label = new ParagraphLabel(text(m_indicator.methodology[0]), this);
         label->setObjectName(layout.methodologyName);
         applyTextStyle(label, TextStyle::Body);
         label->setGeometry(layout.methodology);
-        label->setAccessibleName(heading->text());
-        label->setAccessibleDescription(label->text());
     } else {
         QPlainTextEdit *memo = makeWhiteMemo(this, layout.methodologyName, layout.methodology);
         memo->setAccessibleName(heading->text());

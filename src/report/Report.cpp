@@ -81,14 +81,15 @@ void TForm3::build()
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setAccessibleName(QStringLiteral("Отчет"));
 
-    // The buttons take no focus; their keys reach them from anywhere in the window.
+    // The buttons take no focus; their keys reach them from anywhere in the window, and a screen
+    // reader gives each button's key with it.
+    Panel1->setAccessibleName(QStringLiteral("Команды отчета"));
     const std::pair<QToolButton *, QKeySequence::StandardKey> keys[]
             = {{SpeedButton1, QKeySequence::Print}, {SpeedButton2, QKeySequence::Save}};
     for (auto [button, key] : keys) {
         button->setShortcut(key);
         const QString keyName = button->shortcut().toString(QKeySequence::NativeText);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keyName));
-        button->setAccessibleDescription(keyName);
     }
     auto *hide = new QShortcut(QKeySequence::Cancel, this);
     connect(hide, &QShortcut::activated, this, &QWidget::close);

@@ -1,0 +1,380 @@
+#include "common/ScreenReader.h"
+
+#include "common/DatePicker.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolButton>
+
+// What UI Automation clients (NVDA, JAWS, Narrator) read through Qt's provider, mended where it
+// reads the program's controls wrongly:
+// - a date picker offers a range value, always 0, which a reader may say instead of the date;
+// - a radio button offers a toggle state beside its selection, turns into a check box while it
+//   is unchecked from code, and raises nothing when it is checked;
+// - a shortcut of a tool button is not given as its key;
+// - windows are announced as they lose or gain the focus, the one losing it as "opened";
+// - controls of pages not shown raise events, and dividers, pictures, empty labels and the
+//   inner parts of scroll areas stand unnamed in the tree.
+
+namespace {
+
+// The date picker: a spinner whose value is its date as shown, with its text read through its
+// line edit, and a change of the date raised as a change of that text.
+class DatePickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit DatePickerAccessible(DatePicker *picker)
+        : QAccessibleWidget(picker, QAccessible::SpinBox)
+    {
+        QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker] {
+            QAccessibleValueChangeEvent event(picker, picker->text());
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return picker()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text, as its line edit reads it.
+    void selection(int index, int *start, int *end) const override
+    {
+        edit()->selection(index, start, end);
+    }
+    int selectionCount() const override { return edit()->selectionCount(); }
+    void addSelection(int start, int end) override { edit()->addSelection(start, end); }
+    void removeSelection(int index) override { edit()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override
+    {
+        edit()->setSelection(index, start, end);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text(start, end); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                             int *end) const override
+    {
+        return edit()->textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                            int *end) const override
+    {
+        return edit()->textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                         int *end) const override
+    {
+        return edit()->textAtOffset(offset, type, start, end);
+    }
+    int characterCount() const override { return edit()->characterCount(); }
+    QRect characterRect(int offset) const override { return edit()->characterRect(offset); }
+    int offsetAtPoint(const QPoint &point) const override { return edit()->offsetAtPoint(point); }
+    void scrollToSubstring(int start, int end) override { edit()->scrollToSubstring(start, end); }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        return edit()->attributes(offset, start, end);
+    }
+
+private:
+    DatePicker *picker() const { return static_cast<DatePicker *>(widget()); }
+    QAccessibleTextInterface *edit() const
+    {
+        return QAccessible::queryAccessibleInterface(picker()->findChild<QLineEdit *>())
+                ->textInterface();
+    }
+};
+
+// A radio button: a radio button at all times, selected when checked, and its checking raised
+// as the selection of the item.
+class RadioButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit RadioButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+        QObject::connect(button, &QAbstractButton::toggled, button, [button](bool checked) {
+            if (!checked)
+                return;
+            QAccessibleEvent event(button, QAccessible::SelectionAdd);
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+// A tool button: a button whose key is its shortcut, if it has one (UIA's access key, which a
+// reader says with the button).
+class ShortcutButtonAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ShortcutButtonAccessible(QToolButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (widget()->accessibleName().isEmpty())
+                return button()->text();
+            break;
+        case QAccessible::Accelerator:
+            return button()->shortcut().toString(QKeySequence::NativeText);
+        default:
+            break;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {button()->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
+};
+
+// A label: its text, and out of the tree while it has none (a result not yet given) or when it
+// is a picture, which says nothing the window's texts do not.
+class LabelAccessible final : public QAccessibleWidget
+{
+public:
+    explicit LabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (text(QAccessible::Name).isEmpty())
+            state.invisible = true;
+        return state;
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
+// A part that only draws (a divider, a bevel, a scroll area's viewport and the frame of its
+// scroll bar): out of the tree.
+class DecorationAccessible final : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+bool isDecoration(const QString &className, QWidget *widget)
+{
+    // A frame of Qt's own class with nothing in it draws a line or a bevel.
+    if (className == QLatin1String("QFrame"))
+        return widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+    // A scroll area's viewport and the holders of its scroll bars are plain widgets.
+    if (className == QLatin1String("QWidget"))
+        return qobject_cast<QAbstractScrollArea *>(widget->parentWidget()) != nullptr;
+    return false;
+}
+
+QAccessibleInterface *programAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("DatePicker"))
+        return new DatePickerAccessible(static_cast<DatePicker *>(widget));
+    if (className == QLatin1String("QRadioButton"))
+        return new RadioButtonAccessible(static_cast<QRadioButton *>(widget));
+    if (className == QLatin1String("QToolButton"))
+        return new ShortcutButtonAccessible(static_cast<QToolButton *>(widget));
+    if (className == QLatin1String("QLabel")) {
+        auto *label = static_cast<QLabel *>(widget);
+        if (!label->pixmap().isNull())
+            return new DecorationAccessible(label, QAccessible::Graphic);
+        return new LabelAccessible(label);
+    }
+    // The report window and About are windows to UIA, announced as they open.
+    if ((className == QLatin1String("QWidget") || className == QLatin1String("QDialog"))
+        && widget->isWindow()
+        && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (isDecoration(className, widget))
+        return new DecorationAccessible(widget);
+    return nullptr;
+}
+
+// Passes the events a listener should hear on to Qt's provider, and announces a window as it
+// first becomes active after it was shown.
+class EventGate final : public QObject
+{
+public:
+    static EventGate *instance()
+    {
+        static auto *gate = new EventGate(qApp);
+        return gate;
+    }
+
+    static void filter(QAccessibleEvent *event)
+    {
+        if (instance()->admits(event))
+            passOn(event);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !widget->isWindow())
+            return false;
+        if (event->type() == QEvent::Show) {
+            m_shown.append(widget);
+        } else if (event->type() == QEvent::WindowActivate && m_shown.removeAll(widget) > 0
+                   && QAccessible::isActive()) {
+            // Qt's provider raises "window opened" for an active window that changes its active
+            // state, and the focus on the control that has it in the window.
+            QAccessible::State active;
+            active.active = true;
+            QAccessibleStateChangeEvent opened(widget, active);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && widget->isAncestorOf(focus))
+                m_lastFocus = focus;
+            passOn(&opened);
+        }
+        return false;
+    }
+
+private:
+    explicit EventGate(QObject *parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        // With the focus gone from the program's windows (to a dialog of Windows' own, or to
+        // another program), its return is a change to be heard.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (!now)
+                m_lastFocus = nullptr;
+        });
+    }
+
+    static void passOn(QAccessibleEvent *event)
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&EventGate::filter);
+    }
+
+    bool admits(QAccessibleEvent *event)
+    {
+        auto *widget = qobject_cast<QWidget *>(event->object());
+        switch (event->type()) {
+        case QAccessible::Focus: {
+            // Once per change: not again on the control that has it (a window's opening
+            // announced it, or Windows gave the window its focus twice), and never on a control
+            // nobody can reach (a menu bar left as a modal window opens).
+            if (!widget)
+                return true;
+            if (widget == m_lastFocus || !widget->isVisible() || !widget->isEnabled())
+                return false;
+            m_lastFocus = widget;
+            return true;
+        }
+        case QAccessible::StateChanged:
+            // Windows are announced as they open, not as the focus leaves or enters them.
+            if (static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active)
+                return false;
+            Q_FALLTHROUGH();
+        case QAccessible::ValueChanged:
+        case QAccessible::NameChanged:
+        case QAccessible::SelectionAdd:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextCaretMoved:
+            // Nothing from a control not showing: a page not shown, a control being built.
+            return !(widget && !widget->isVisible());
+        default:
+            return true;
+        }
+    }
+
+    QList<QPointer<QWidget>> m_shown;
+    QPointer<QWidget> m_lastFocus; // the control the last focus event was heard on
+};
+
+} // namespace
+
+void installScreenReaderSupport()
+{
+    QAccessible::installFactory(&programAccessible);
+    EventGate::instance();
+    QAccessible::installUpdateHandler(&EventGate::filter);
+}
