@@ -207,7 +207,7 @@ private Q_SLOTS:
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(accessible->actionInterface()->keyBindingsForAction(
                              QAccessibleActionInterface::pressAction()),
-                     QStringList{keyName});
+                     QStringList {keyName});
 #ifdef Q_OS_WIN
             QCOMPARE(accessible->text(QAccessible::Accelerator), keyName);
 #endif

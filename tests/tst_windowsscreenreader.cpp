@@ -107,7 +107,7 @@ struct Element
     bool sized = true;  // has a bounding rectangle with an area
     bool enabled = true;
     bool offscreen = false;
-    bool selected = false;  // SelectionItem's IsSelected
+    bool selected = false;   // SelectionItem's IsSelected
     bool rangeValue = false; // offers the RangeValue pattern
     bool toggle = false;     // offers the Toggle pattern
 
@@ -389,7 +389,9 @@ QKeyCombination keyOf(const QString &xdotoolName)
     };
     QStringList parts = xdotoolName.split(QLatin1Char('+'));
     for (QString &part : parts)
-        part = names.value(part, part.toUpper() == part.toLower() ? part : part.left(1).toUpper() + part.mid(1));
+        part = names.value(part,
+                           part.toUpper() == part.toLower() ? part
+                                                            : part.left(1).toUpper() + part.mid(1));
     return QKeySequence(parts.join(QLatin1Char('+')))[0];
 }
 
@@ -442,7 +444,8 @@ private:
     bool holds(const Step &step, const SaveDialogSeen &dialog, QString *heard) const
     {
         const std::optional<Element> focus = m_listener->focus();
-        *heard = QStringLiteral("focus: %1").arg(focus ? focus->toString() : QStringLiteral("none"));
+        *heard = QStringLiteral("focus: %1")
+                         .arg(focus ? focus->toString() : QStringLiteral("none"));
         for (const Raised &raised : m_listener->raised)
             *heard += QStringLiteral("\n    ") + raised.toString();
         if (step.heard == QLatin1String("-"))
@@ -508,16 +511,18 @@ private:
             }
             if (raised.what == QLatin1String("window opened")) {
                 QWidget *window = QApplication::activeWindow();
-                QVERIFY2(window && describe(m_listener->root(window).Get()).name
-                                 == raised.element.name,
+                QVERIFY2(window
+                                 && describe(m_listener->root(window).Get()).name
+                                         == raised.element.name,
                          qPrintable(what));
             }
             QVERIFY2(!raised.what.startsWith(QLatin1String("RangeValue")), qPrintable(what));
         }
-        QVERIFY2(focusEvents <= focusChanges, qPrintable(QStringLiteral("after %1: %2 focus events:%3")
-                                                       .arg(after)
-                                                       .arg(focusEvents)
-                                                       .arg(heard)));
+        QVERIFY2(focusEvents <= focusChanges,
+                 qPrintable(QStringLiteral("after %1: %2 focus events:%3")
+                                    .arg(after)
+                                    .arg(focusEvents)
+                                    .arg(heard)));
         if (const std::optional<Element> focus = m_listener->focus()) {
             const QString what = QStringLiteral("after %1: %2").arg(after, focus->toString());
             QVERIFY2(!focus->rangeValue, qPrintable(what));
@@ -613,7 +618,8 @@ private Q_SLOTS:
                     answerNextSaveDialog(QString(), &dialog);
                     dialogCancelled = true;
                 }
-                QVERIFY2(press(keys), qPrintable(QStringLiteral("no window has the focus for ") + keys));
+                QVERIFY2(press(keys),
+                         qPrintable(QStringLiteral("no window has the focus for ") + keys));
             }
             QString heard = boxHeard;
             bool held = boxAnswered
@@ -629,8 +635,9 @@ private Q_SLOTS:
             if (step.heard == QLatin1String("line") && step.text.isEmpty())
                 QEXPECT_FAIL("", "Qt's UIA text range takes an empty line for the line before it",
                              Continue);
-            QVERIFY2(held, qPrintable(QStringLiteral("after %1 a listener must hear %2 «%3»; it heard %4")
-                                              .arg(step.keys, step.heard, step.text, heard)));
+            QVERIFY2(held,
+                     qPrintable(QStringLiteral("after %1 a listener must hear %2 «%3»; it heard %4")
+                                        .arg(step.keys, step.heard, step.text, heard)));
             // Windows' own save dialog takes the focus out of the program and gives it back, and
             // under Wine the report window is activated twice as the dialog closes.
             checkWhatIsHeard(step.keys, step.heard == QLatin1String("dialog") ? 2 : 1);
@@ -659,8 +666,9 @@ private Q_SLOTS:
             if (e.type == QLatin1String("Button"))
                 keys.append(QStringLiteral("%1 %2").arg(e.name, e.accessKey + e.acceleratorKey));
         }
-        QCOMPARE(keys, (QStringList{QStringLiteral("Печать Ctrl+P"),
-                                    QStringLiteral("Сохранить Ctrl+S")}));
+        QCOMPARE(keys,
+                 (QStringList {QStringLiteral("Печать Ctrl+P"),
+                               QStringLiteral("Сохранить Ctrl+S")}));
         program.report.close();
         QTRY_VERIFY(program.main.isActiveWindow());
 

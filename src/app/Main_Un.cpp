@@ -61,7 +61,8 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->setDocumentMode(false);
     // Where a screen reader's object navigation passes on its way to a page's controls.
     PageControl1->setAccessibleName(QStringLiteral("Страницы"));
-    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(QStringLiteral("Текущая страница"));
+    PageControl1->findChild<QStackedWidget *>()->setAccessibleName(
+            QStringLiteral("Текущая страница"));
     TabSheet1 = new AssessmentPage(IndicatorKey::CampDensity);
     TabSheet2 = new AssessmentPage(IndicatorKey::SoilDensity);
     TabSheet3 = new AssessmentPage(IndicatorKey::HerbCover);

@@ -134,7 +134,7 @@ public:
     }
     QStringList actionNames() const override
     {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        return QStringList {pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString &action) override
     {
@@ -155,8 +155,7 @@ class ShortcutButtonAccessible final : public QAccessibleWidget
 public:
     explicit ShortcutButtonAccessible(QToolButton *button)
         : QAccessibleWidget(button, QAccessible::Button)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -174,7 +173,7 @@ public:
     }
     QStringList actionNames() const override
     {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        return QStringList {pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString &action) override
     {
@@ -199,7 +198,7 @@ private:
 class LabelAccessible final : public QAccessibleWidget
 {
 public:
-    explicit LabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -27,7 +27,7 @@ void raise(const UiaRecord &record)
 extern "C" {
 
 __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND hwnd, WPARAM, LPARAM lParam,
-                                                                IRawElementProviderSimple *element)
+                                                                 IRawElementProviderSimple *element)
 {
     if (lParam != kRootObjectId || !element)
         return 0;
@@ -39,7 +39,8 @@ __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND hwnd, WPAR
     return 0;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementProviderSimple **element)
+__declspec(dllexport) HRESULT WINAPI
+        UiaHostProviderFromHwnd(HWND, IRawElementProviderSimple **element)
 {
     if (!element)
         return E_INVALIDARG;
@@ -47,22 +48,23 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND, IRawElementPr
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple *element,
-                                                             EVENTID id)
+__declspec(dllexport) HRESULT WINAPI
+        UiaRaiseAutomationEvent(IRawElementProviderSimple *element, EVENTID id)
 {
     raise({UiaRaised::Event, element, id, nullptr, nullptr});
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
-        IRawElementProviderSimple *element, PROPERTYID id, VARIANT, VARIANT newValue)
+__declspec(dllexport) HRESULT WINAPI
+        UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *element, PROPERTYID id,
+                                               VARIANT, VARIANT newValue)
 {
     raise({UiaRaised::PropertyChanged, element, id, &newValue, nullptr});
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseStructureChangedEvent(IRawElementProviderSimple *element,
-                                                                   int, int *, int)
+__declspec(dllexport) HRESULT WINAPI
+        UiaRaiseStructureChangedEvent(IRawElementProviderSimple *element, int, int *, int)
 {
     raise({UiaRaised::StructureChanged, element, 0, nullptr, nullptr});
     return S_OK;

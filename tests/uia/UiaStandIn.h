@@ -16,9 +16,9 @@ struct UiaRecord
 {
     UiaRaised kind;
     IRawElementProviderSimple *element;
-    int id; // the event's or the property's identifier (none for a structure change)
+    int id;               // the event's or the property's identifier (none for a structure change)
     const VARIANT *value; // a property's new value
-    const wchar_t *text; // a notification's display string
+    const wchar_t *text;  // a notification's display string
 };
 
 using UiaListener = void (*)(const UiaRecord &record, void *context);
