@@ -402,7 +402,10 @@ bool press(const QString &xdotoolName)
     if (!window)
         return false;
     const QKeyCombination key = keyOf(xdotoolName);
-    QTest::keyClick(window, key.key(), key.keyboardModifiers());
+    Qt::KeyboardModifiers modifiers = key.keyboardModifiers();
+    if (key.key() == Qt::Key_Alt) // held while it is pressed, as a keyboard reports it
+        modifiers |= Qt::AltModifier;
+    QTest::keyClick(window, key.key(), modifiers);
     return true;
 }
 
@@ -681,6 +684,30 @@ private Q_SLOTS:
         pickOnGeneralPage(program, {1, 1, 1, 1, 1});
         click(program.main.generalPage()->processButton());
         checkEveryElementNamed(&program.main);
+
+        // About from the menu by keyboard (from the last frame's category): announced as the
+        // window that opened, with the focus on its button (not on the menu bar it disables).
+        for (const char *key : {"shift+Tab", "shift+Tab", "alt", "Right"}) {
+            m_listener->raised.clear();
+            QVERIFY(press(QString::fromLatin1(key)));
+            checkWhatIsHeard(QString::fromLatin1(key));
+        }
+        m_listener->raised.clear();
+        QVERIFY(press(QStringLiteral("Return")));
+        QTRY_VERIFY(program.about.isActiveWindow());
+        QTRY_VERIFY(std::any_of(m_listener->raised.begin(), m_listener->raised.end(),
+                                [](const Raised &r) { return r.what == QLatin1String("focus"); }));
+        checkWhatIsHeard(QStringLiteral("Return in the menu"));
+        QStringList opened;
+        for (const Raised &raised : std::as_const(m_listener->raised)) {
+            if (raised.what != QLatin1String("caret")
+                && raised.what != QLatin1String("text changed"))
+                opened.append(raised.toString());
+        }
+        QCOMPARE(opened,
+                 (QStringList {QStringLiteral("window opened: Window «О программе»"),
+                               QStringLiteral("focus: Button «ОК» access key «Enter»")}));
+        checkEveryElementNamed(&program.about);
     }
 };
 

@@ -296,16 +296,20 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             m_shown.append(widget);
+        } else if (event->type() == QEvent::Hide) {
+            m_shown.removeAll(widget);
         } else if (event->type() == QEvent::WindowActivate && m_shown.removeAll(widget) > 0
-                   && QAccessible::isActive()) {
+                   && widget->isVisible() && QAccessible::isActive()) {
             // Qt's provider raises "window opened" for an active window that changes its active
             // state, and the focus on the control that has it in the window.
             QAccessible::State active;
             active.active = true;
             QAccessibleStateChangeEvent opened(widget, active);
             QWidget *focus = QApplication::focusWidget();
-            if (focus && widget->isAncestorOf(focus))
+            if (focus && widget->isAncestorOf(focus)) {
                 m_lastFocus = focus;
+                m_lastFocusChild = -1;
+            }
             passOn(&opened);
         }
         return false;
@@ -340,9 +344,11 @@ private:
             // nobody can reach (a menu bar left as a modal window opens).
             if (!widget)
                 return true;
-            if (widget == m_lastFocus || !widget->isVisible() || !widget->isEnabled())
+            if ((widget == m_lastFocus && event->child() == m_lastFocusChild)
+                || !widget->isVisible() || !widget->isEnabled())
                 return false;
             m_lastFocus = widget;
+            m_lastFocusChild = event->child();
             return true;
         }
         case QAccessible::StateChanged:
@@ -366,7 +372,9 @@ private:
     }
 
     QList<QPointer<QWidget>> m_shown;
-    QPointer<QWidget> m_lastFocus; // the control the last focus event was heard on
+    // The control the last focus event was heard on, and its item (a menu's, a tab row's).
+    QPointer<QWidget> m_lastFocus;
+    int m_lastFocusChild = -1;
 };
 
 } // namespace
