@@ -553,9 +553,11 @@ private Q_SLOTS:
                     QCOMPARE(pickerOf(program, other)->date(), dates.at(other));
             }
         }
-        // Without Ctrl, PageDown and PageUp still change the picker's date.
+        // Without Ctrl, PageDown and PageUp still change the picker's date (on a day that can go
+        // ten days down, whatever today is).
         tabs->setCurrentIndex(page);
         QDateEdit *picker = pickerOf(program, page);
+        picker->setDate(QDate(2024, 3, 15));
         picker->setFocus(Qt::TabFocusReason);
         const QDate date = picker->date();
         QTest::keyClick(picker, Qt::Key_PageDown);
