@@ -97,7 +97,7 @@ locales=$build/locales
 mkdir -p "$locales"
 [ -d "$locales/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
 export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LESOMER_WINDOWS_QT=$qt
-source "$root/tests/wine-prefix.sh"
+source "$root/tests/lib/wine-prefix.sh"
 use_wine_prefix "$build/wineprefix"
 echo "The tests under Wine:"
 (cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 300 \

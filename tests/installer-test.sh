@@ -8,9 +8,9 @@
 # replaces the earlier install, and installing in the other mode removes the install in the
 # first; the uninstall leaves no file, folder, entry or registry key behind that was not there.
 # Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER WINDOWTEXTS.exe, in a Russian locale
-# (private-x.sh and wine-prefix.sh stand beside it)
+# (lib/private-x.sh and lib/wine-prefix.sh beside it)
 set -Eeuo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$1
 installer=$2
 dir=$3
@@ -23,8 +23,8 @@ rm -f "$installer"
 [ -f "$installer" ] || fail "cpack made no $installer"
 echo "the installer: $installer ($(du -h "$installer" | cut -f1))"
 # An X server of its own, where no other test's window has the program's title.
-source "$here/private-x.sh"
-source "$here/wine-prefix.sh"
+source "$here/lib/private-x.sh"
+source "$here/lib/wine-prefix.sh"
 mkdir -p "$dir"
 start_private_x "$dir" || fail "no X server"
 trap 'wineserver -k 2>/dev/null; kill "$x_server" 2>/dev/null' EXIT

@@ -132,7 +132,7 @@ orca_words() { # WHAT TEXT
         *) echo "$2" ;;
     esac
 }
-survey=$(dirname "$0")/survey.txt
+survey=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/survey.txt
 [ -f "$survey" ] || { echo "FAIL: $survey is missing"; exit 1; }
 while IFS=$'\x1f' read -r -u 3 keys what text never; do
     case $keys in

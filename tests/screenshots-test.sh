@@ -4,9 +4,9 @@
 # drives it through its pages on an X server and in a Wine prefix of its own, and every picture
 # must come out (BUILD_FOLDER/screenshots) as the user sees the window, active.
 # Usage: screenshots-test.sh BUILD_FOLDER SCREENSHOT_TOOL.exe FOLDER, in a Russian locale
-# (private-x.sh and wine-prefix.sh stand beside it)
+# (lib/private-x.sh and lib/wine-prefix.sh beside it)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$1
 tool=$2
 dir=$3
@@ -18,8 +18,8 @@ cmake --install "$build" --prefix "$program" >/dev/null
 cp "$tool" "$program/"
 rm -rf "$pictures"
 mkdir -p "$pictures" "$dir"
-source "$here/private-x.sh"
-source "$here/wine-prefix.sh"
+source "$here/lib/private-x.sh"
+source "$here/lib/wine-prefix.sh"
 start_private_x "$dir" || fail "no X server"
 trap 'kill "$x_server" 2>/dev/null' EXIT
 # A Wine prefix of its own as well: Wine keeps one active window for all the programs of a

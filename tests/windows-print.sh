@@ -2,10 +2,10 @@
 # Printing through Windows: the Windows test program prints on the default Windows printer,
 # which Wine takes from the private CUPS scheduler (CUPS_SERVER), and the printout, a PDF, is
 # read back. Exits 77 (skipped) saying why where no scheduler can be had.
-# Usage: windows-print.sh PROGRAM.exe FOLDER (wine-run.sh, wine-prefix.sh and cups-fixture.sh
-# stand beside it)
+# Usage: windows-print.sh PROGRAM.exe FOLDER (wine-run.sh, cups-fixture.sh and lib/wine-prefix.sh
+# beside it)
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
 dir=$2
 cups=$dir/cups
@@ -15,7 +15,7 @@ trap '"$here/cups-fixture.sh" stop "$cups"' EXIT
 export CUPS_SERVER=$cups/cups.sock
 # A Wine prefix of its own, made with the scheduler in view: Wine lists its queue then, and
 # takes its default for the Windows default printer.
-source "$here/wine-prefix.sh"
+source "$here/lib/wine-prefix.sh"
 use_wine_prefix "$dir/wineprefix" --anew || exit 1
 wine reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows' /v Device \
     | grep -q 'CUPS:test' || { echo "FAIL: Wine did not take the queue for its default printer"; exit 1; }

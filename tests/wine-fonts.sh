@@ -6,9 +6,9 @@
 # without them is also what a plain Wine gives. Exits 77 (skipped) saying why where fonts-wine
 # is missing.
 # Usage: wine-fonts.sh installed|absent FOLDER PROGRAM.exe [ARGUMENT...]
-# (wine-run.sh and wine-prefix.sh stand beside it)
+# (wine-run.sh and lib/wine-prefix.sh beside it)
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 fonts=$1
 dir=$2
 shift 2
@@ -17,7 +17,7 @@ if [ "$fonts" = installed ] && ! compgen -G "$wine_fonts/*.fon" >/dev/null; then
     echo "skipped: Wine's own fonts are not installed (Debian's fonts-wine puts them in $wine_fonts)"
     exit 77
 fi
-source "$here/wine-prefix.sh"
+source "$here/lib/wine-prefix.sh"
 use_wine_prefix "$dir/wineprefix" --anew || exit 1
 if [ "$fonts" = installed ]; then
     cp "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"

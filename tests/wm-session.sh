@@ -6,8 +6,8 @@ set -uo pipefail
 for tool in Xvfb openbox xprop xdotool wmctrl xwininfo dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/private-x.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib/private-x.sh"
 dir=$(mktemp -d)
 cleanup() {
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
