@@ -33,8 +33,10 @@ bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen)
         return false;
     auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
     if (seen && name) {
-        *seen = {name->text(), dialog->selectedNameFilter(),
-                 dialog->windowModality() == Qt::ApplicationModal};
+        *seen = SaveDialogSeen {};
+        seen->name = name->text();
+        seen->filter = dialog->selectedNameFilter();
+        seen->applicationModal = dialog->windowModality() == Qt::ApplicationModal;
     }
     if (typed.isEmpty() || !name) {
         dialog->reject();

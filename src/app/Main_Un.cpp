@@ -4,7 +4,6 @@
 #include "app/PageControl.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
-#include "common/ClickableLabel.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "report/Report.h"
@@ -23,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -122,104 +122,82 @@ void TForm1::connectHandlers()
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     connect(TabSheet6, &GeneralPage::outerHeightRequested, this, &TForm1::setOuterHeight);
-    // The pages create their controls when first needed; their handlers are bound then.
-    const QList<LazyWidget *> sheets
-            = {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6};
-    for (LazyWidget *sheet : sheets)
-        connect(sheet, &LazyWidget::built, this, [this, sheet] { connectRoutes(sheet); });
-}
 
-// Which fixed handler each control calls, as the form assigns them: all the category buttons
-// of a page call the page's one category handler. A page's controls exist once it is built.
-void TForm1::connectRoutes(QWidget *sheet)
-{
+    // Which fixed handler each control calls, as the form assigns them, a row a page: all the
+    // category buttons of a page call its one category handler; some pages' option texts choose
+    // their categories too. The pages send what their controls do once the controls exist.
     using Clicked = void (TForm1::*)();
     using Toggled = void (TForm1::*)(bool);
-    static const std::pair<const char *, Toggled> toggles[] = {
-            // camp-site density, soil density, the herb layer
-            {"RadioButton1", &TForm1::RadioButton1Click},
-            {"RadioButton2", &TForm1::RadioButton1Click},
-            {"RadioButton3", &TForm1::RadioButton1Click},
-            {"RadioButton6", &TForm1::RadioButton6Clic},
-            {"RadioButton5", &TForm1::RadioButton6Clic},
-            {"RadioButton7", &TForm1::RadioButton7Click},
-            {"RadioButton4", &TForm1::RadioButton7Click},
-            {"RadioButton8", &TForm1::RadioButton7Click},
-            {"RadioButton9", &TForm1::RadioButton7Click},
-            {"RadioButton10", &TForm1::RadioButton7Click},
-            // the undergrowth, the tree stand
-            {"RadioButton12", &TForm1::RadioButton12Clik},
-            {"RadioButton11", &TForm1::RadioButton12Clik},
-            {"RadioButton13", &TForm1::RadioButton12Clik},
-            {"RadioButton14", &TForm1::RadioButton12Clik},
-            {"RadioButton15", &TForm1::RadioButton12Clik},
-            {"RadioButton31", &TForm1::RadioButton31Click},
-            {"RadioButton32", &TForm1::RadioButton31Click},
-            {"RadioButton33", &TForm1::RadioButton31Click},
-            {"RadioButton34", &TForm1::RadioButton31Click},
-            {"RadioButton35", &TForm1::RadioButton31Click},
-            // the General page's options
-            {"RadioButton20", &TForm1::RadioButton20Click},
-            {"RadioButton19", &TForm1::RadioButton19Click},
-            {"RadioButton18", &TForm1::RadioButton18Click},
-            {"RadioButton17", &TForm1::RadioButton17Click},
-            {"RadioButton16", &TForm1::RadioButton16Click},
-            {"RadioButton22", &TForm1::RadioButton22Click},
-            {"RadioButton21", &TForm1::RadioButton21Click},
-            {"RadioButton23", &TForm1::RadioButton23Click},
-            {"RadioButton24", &TForm1::RadioButton24Click},
-            {"RadioButton25", &TForm1::RadioButton25Click},
-            {"RadioButton26", &TForm1::RadioButton26Click},
-            {"RadioButton27", &TForm1::RadioButton27Click},
-            {"RadioButton28", &TForm1::RadioButton28Click},
-            {"RadioButton29", &TForm1::RadioButton29Click},
-            {"RadioButton30", &TForm1::RadioButton30Click},
-            {"RadioButton36", &TForm1::RadioButton36Click},
-            {"RadioButton37", &TForm1::RadioButton37Click},
-            {"RadioButton38", &TForm1::RadioButton38Click},
-            {"RadioButton39", &TForm1::RadioButton39Click},
-            {"RadioButton40", &TForm1::RadioButton40Click},
+    struct PageRoutes
+    {
+        IndicatorKey key;
+        Toggled category;
+        Clicked process, report, reset;
+        std::array<Clicked, 5> optionTexts; // by category; none where a button has its caption
     };
-    static const std::pair<const char *, Clicked> clicks[] = {
-            // Process, Report and Reset of each page, the General page's last
-            {"Button1", &TForm1::Button1Click},
-            {"Button5", &TForm1::Button5Click},
-            {"Button10", &TForm1::Button10Click},
-            {"Button3", &TForm1::Button3Click},
-            {"Button2", &TForm1::Button2Click},
-            {"Button11", &TForm1::Button11Click},
-            {"Button6", &TForm1::Button6Click},
-            {"Button7", &TForm1::Button7Click},
-            {"Button12", &TForm1::Button12Click},
-            {"Button8", &TForm1::Button8Click},
-            {"Button9", &TForm1::Button9Click},
-            {"Button13", &TForm1::Button13Click},
-            {"Button17", &TForm1::Button17Click},
-            {"Button18", &TForm1::Button18Click},
-            {"Button19", &TForm1::Button19Click},
-            {"Button14", &TForm1::Button14Click},
-            {"Button15", &TForm1::Button15Click},
-            {"Button16", &TForm1::Button16Click},
-            // the option texts that choose their categories
-            {"Label20", &TForm1::Label20Click},
-            {"Label44", &TForm1::Label44Click},
-            {"Label55", &TForm1::Label55Click},
-            {"Label56", &TForm1::Label56Click},
-            {"Label65", &TForm1::Label65Click},
-            {"Label66", &TForm1::Label66Click},
-            {"Label67", &TForm1::Label67Click},
+    static const PageRoutes pages[] = {
+            {IndicatorKey::CampDensity,
+             &TForm1::RadioButton1Click,
+             &TForm1::Button1Click,
+             &TForm1::Button5Click,
+             &TForm1::Button10Click,
+             {}},
+            {IndicatorKey::SoilDensity,
+             &TForm1::RadioButton6Clic,
+             &TForm1::Button3Click,
+             &TForm1::Button2Click,
+             &TForm1::Button11Click,
+             {}},
+            {IndicatorKey::HerbCover,
+             &TForm1::RadioButton7Click,
+             &TForm1::Button6Click,
+             &TForm1::Button7Click,
+             &TForm1::Button12Click,
+             {}},
+            {IndicatorKey::Undergrowth,
+             &TForm1::RadioButton12Clik,
+             &TForm1::Button8Click,
+             &TForm1::Button9Click,
+             &TForm1::Button13Click,
+             {nullptr, nullptr, nullptr, &TForm1::Label20Click, &TForm1::Label44Click}},
+            {IndicatorKey::TreeStand,
+             &TForm1::RadioButton31Click,
+             &TForm1::Button17Click,
+             &TForm1::Button18Click,
+             &TForm1::Button19Click,
+             {&TForm1::Label55Click, &TForm1::Label56Click, &TForm1::Label65Click,
+              &TForm1::Label66Click, &TForm1::Label67Click}},
     };
-    for (const auto &[name, handler] : toggles) {
-        if (auto *button = sheet->findChild<QAbstractButton *>(QLatin1String(name)))
-            connect(button, &QAbstractButton::toggled, this, handler);
+    for (const PageRoutes &routes : pages) {
+        AssessmentPage *sheet = page(routes.key);
+        connect(sheet, &AssessmentPage::categoryToggled, this, routes.category);
+        connect(sheet, &AssessmentPage::processClicked, this, routes.process);
+        connect(sheet, &AssessmentPage::reportClicked, this, routes.report);
+        connect(sheet, &AssessmentPage::resetClicked, this, routes.reset);
+        connect(sheet, &AssessmentPage::optionTextClicked, this, [this, &routes](int position) {
+            if (const Clicked handler = routes.optionTexts.at(position - 1))
+                (this->*handler)();
+        });
     }
-    for (const auto &[name, handler] : clicks) {
-        QObject *control = sheet->findChild<QObject *>(QLatin1String(name));
-        if (auto *label = qobject_cast<ClickableLabel *>(control))
-            connect(label, &ClickableLabel::clicked, this, handler);
-        else if (auto *button = qobject_cast<QAbstractButton *>(control))
-            connect(button, &QAbstractButton::clicked, this, handler);
-    }
+
+    // The General page: each option has a handler of its own, by indicator and category.
+    static const std::array<std::array<Toggled, 5>, kIndicatorKeys.size()> generalOptions = {{
+            {&TForm1::RadioButton20Click, &TForm1::RadioButton19Click, &TForm1::RadioButton18Click},
+            {&TForm1::RadioButton17Click, &TForm1::RadioButton16Click},
+            {&TForm1::RadioButton22Click, &TForm1::RadioButton21Click, &TForm1::RadioButton23Click,
+             &TForm1::RadioButton24Click, &TForm1::RadioButton25Click},
+            {&TForm1::RadioButton26Click, &TForm1::RadioButton27Click, &TForm1::RadioButton28Click,
+             &TForm1::RadioButton29Click, &TForm1::RadioButton30Click},
+            {&TForm1::RadioButton36Click, &TForm1::RadioButton37Click, &TForm1::RadioButton38Click,
+             &TForm1::RadioButton39Click, &TForm1::RadioButton40Click},
+    }};
+    connect(TabSheet6, &GeneralPage::optionToggled, this,
+            [this](IndicatorKey key, int position, bool checked) {
+                (this->*generalOptions.at(indexOf(key)).at(position - 1))(checked);
+            });
+    connect(TabSheet6, &GeneralPage::processClicked, this, &TForm1::Button14Click);
+    connect(TabSheet6, &GeneralPage::reportClicked, this, &TForm1::Button15Click);
+    connect(TabSheet6, &GeneralPage::resetClicked, this, &TForm1::Button16Click);
 }
 
 void TForm1::FormCreate()

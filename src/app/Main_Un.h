@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QStringList>
 
-class ClickableLabel;
 class QAction;
 class QDateEdit;
 class QGroupBox;
@@ -61,7 +60,7 @@ private:
     void TabSheet6Hide();
 
     // The fixed handlers, one block a sheet: what each does. Which control calls which is the
-    // route table in Main_Un.cpp.
+    // route table of connectHandlers().
 
     // Camp-site density (TabSheet1).
     void RadioButton1Click(bool checked) { categoryToggled(TabSheet1, checked); }
@@ -126,7 +125,6 @@ private:
     void Button16Click() { TabSheet6->reset(); }
 
     void connectHandlers();
-    void connectRoutes(QWidget *sheet);
     static void categoryToggled(AssessmentPage *sheet, bool checked);
     void pagePicked(IndicatorKey key, int position, bool checked);
     QStringList block(IndicatorKey key) const;

@@ -76,6 +76,18 @@ void AssessmentPage::build()
     makeBevel(this, QStringLiteral("divider"), {kDividerX, 0, 2, kPageAreaHeight});
     buildResultPanel(layout);
     buildButtons(layout);
+
+    for (QRadioButton *radio : std::as_const(m_radios))
+        connect(radio, &QAbstractButton::toggled, this, &AssessmentPage::categoryToggled);
+    for (int i = 0; i < m_optionTexts.size(); ++i) {
+        if (ClickableLabel *optionText = m_optionTexts.at(i)) {
+            connect(optionText, &ClickableLabel::clicked, this,
+                    [this, i] { Q_EMIT optionTextClicked(i + 1); });
+        }
+    }
+    connect(m_process, &QPushButton::clicked, this, &AssessmentPage::processClicked);
+    connect(m_report, &QPushButton::clicked, this, &AssessmentPage::reportClicked);
+    connect(m_reset, &QPushButton::clicked, this, &AssessmentPage::resetClicked);
 }
 
 void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)

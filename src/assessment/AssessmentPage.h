@@ -68,6 +68,15 @@ public:
     QLabel *conclusionLabel() { return builtControl(m_conclusion); }
     QLabel *recommendationLabel() { return builtControl(m_recommendation); }
 
+Q_SIGNALS:
+    // What the page's controls do, for the main window's handlers; only the controls send them,
+    // and only once they exist.
+    void categoryToggled(bool checked);   // a category's radio button
+    void optionTextClicked(int position); // a category's option text (1-based)
+    void processClicked();
+    void reportClicked();
+    void resetClicked();
+
 protected:
     void build() override;
 

@@ -138,6 +138,17 @@ void GeneralPage::build()
     m_reset = row.reset;
 
     buildResultsArea();
+
+    for (IndicatorKey key : kIndicatorKeys) {
+        const QVector<QRadioButton *> &options = m_options.at(indexOf(key));
+        for (int i = 0; i < options.size(); ++i) {
+            connect(options.at(i), &QAbstractButton::toggled, this,
+                    [this, key, i](bool checked) { Q_EMIT optionToggled(key, i + 1, checked); });
+        }
+    }
+    connect(m_process, &QPushButton::clicked, this, &GeneralPage::processClicked);
+    connect(m_report, &QPushButton::clicked, this, &GeneralPage::reportClicked);
+    connect(m_reset, &QPushButton::clicked, this, &GeneralPage::resetClicked);
 }
 
 void GeneralPage::buildFrames()

@@ -63,6 +63,12 @@ public:
 
 Q_SIGNALS:
     void outerHeightRequested(int height);
+    // What the page's controls do, for the main window's handlers; only the controls send them,
+    // and only once they exist.
+    void optionToggled(IndicatorKey key, int position, bool checked); // position is 1-based
+    void processClicked();
+    void reportClicked();
+    void resetClicked();
 
 protected:
     void build() override;

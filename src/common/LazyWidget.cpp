@@ -14,7 +14,6 @@ void LazyWidget::ensureBuilt()
                 child->show();
         }
     }
-    Q_EMIT built();
 }
 
 void LazyWidget::showEvent(QShowEvent *event)

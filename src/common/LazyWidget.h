@@ -13,10 +13,6 @@ public:
     bool isBuilt() const { return m_built; }
     void ensureBuilt();
 
-Q_SIGNALS:
-    // The controls exist now; whoever binds handlers to them does so here.
-    void built();
-
 protected:
     virtual void build() = 0;
     // One of the built controls, building them first when they do not exist yet.
