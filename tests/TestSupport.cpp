@@ -77,7 +77,9 @@ ToolRun runTool(const QString &program, const QStringList &arguments)
 
 CommandRow pageCommands(Program &program, int page)
 {
-    return onPage(program, page, [](auto *sheet) { return sheet->commandRow(); });
+    return onPage(program, page, [](SurveyPage *sheet) {
+        return CommandRow {sheet->processButton(), sheet->reportButton(), sheet->resetButton()};
+    });
 }
 
 void addPageRows()

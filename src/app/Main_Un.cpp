@@ -27,9 +27,13 @@
 
 namespace {
 
+// The outer heights: the designed one, and the one that brings the General page's results
+// area into view.
+constexpr int kNormalOuterHeight = 500;
+constexpr int kResultsOuterHeight = 677;
 constexpr int kClientWidth = 742;
 constexpr int kClientHeight = 446;
-// The caption and the menu bar, as the designed outer height of 500 counts them.
+// The caption and the menu bar, as the designed outer height counts them.
 constexpr int kFrameAllowance = kNormalOuterHeight - kClientHeight;
 
 } // namespace
@@ -121,7 +125,9 @@ void TForm1::connectHandlers()
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(N6, &QAction::triggered, this, &TForm1::N6Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
-    connect(TabSheet6, &GeneralPage::outerHeightRequested, this, &TForm1::setOuterHeight);
+    connect(TabSheet6, &GeneralPage::resultsInViewChanged, this, [this](bool inView) {
+        setOuterHeight(inView ? kResultsOuterHeight : kNormalOuterHeight);
+    });
 
     // Which fixed handler each control calls, as the form assigns them, a row a page: all the
     // category buttons of a page call its one category handler; some pages' option texts choose
@@ -171,9 +177,9 @@ void TForm1::connectHandlers()
     for (const PageRoutes &routes : pages) {
         AssessmentPage *sheet = page(routes.key);
         connect(sheet, &AssessmentPage::categoryToggled, this, routes.category);
-        connect(sheet, &AssessmentPage::processClicked, this, routes.process);
-        connect(sheet, &AssessmentPage::reportClicked, this, routes.report);
-        connect(sheet, &AssessmentPage::resetClicked, this, routes.reset);
+        connect(sheet, &SurveyPage::processClicked, this, routes.process);
+        connect(sheet, &SurveyPage::reportClicked, this, routes.report);
+        connect(sheet, &SurveyPage::resetClicked, this, routes.reset);
         connect(sheet, &AssessmentPage::optionTextClicked, this, [this, &routes](int position) {
             if (const Clicked handler = routes.optionTexts.at(position - 1))
                 (this->*handler)();
@@ -195,9 +201,9 @@ void TForm1::connectHandlers()
             [this](IndicatorKey key, int position, bool checked) {
                 (this->*generalOptions.at(indexOf(key)).at(position - 1))(checked);
             });
-    connect(TabSheet6, &GeneralPage::processClicked, this, &TForm1::Button14Click);
-    connect(TabSheet6, &GeneralPage::reportClicked, this, &TForm1::Button15Click);
-    connect(TabSheet6, &GeneralPage::resetClicked, this, &TForm1::Button16Click);
+    connect(TabSheet6, &SurveyPage::processClicked, this, &TForm1::Button14Click);
+    connect(TabSheet6, &SurveyPage::reportClicked, this, &TForm1::Button15Click);
+    connect(TabSheet6, &SurveyPage::resetClicked, this, &TForm1::Button16Click);
 }
 
 void TForm1::FormCreate()

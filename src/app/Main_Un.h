@@ -34,7 +34,6 @@ public:
     // The outer height as the design counts it: the page control's height plus the caption and
     // the menu bar.
     int outerHeight() const;
-    void setOuterHeight(int height);
 
     // The report header and the five blocks, from what the pages display now.
     QStringList Memo() const;
@@ -51,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setOuterHeight(int height);
     void centreOnScreen();
     void FormCreate();
     void N4Click();

@@ -54,17 +54,9 @@ QLabel *makeOutputLabel(QWidget *parent, const char *objectName, const QRect &ge
 } // namespace
 
 AssessmentPage::AssessmentPage(IndicatorKey key, QWidget *parent)
-    : LazyWidget(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
+    : SurveyPage(parent), m_indicator(Catalogue::indicator(key)), m_layout(assessmentLayout(key))
 {
     setObjectName(m_layout.pageName);
-}
-
-void AssessmentPage::setSurveyDate(QDate date)
-{
-    if (isBuilt())
-        m_datePicker->setDate(date);
-    else
-        m_initialDate = date;
 }
 
 void AssessmentPage::build()
@@ -85,9 +77,6 @@ void AssessmentPage::build()
                     [this, i] { Q_EMIT optionTextClicked(i + 1); });
         }
     }
-    connect(m_process, &QPushButton::clicked, this, &AssessmentPage::processClicked);
-    connect(m_report, &QPushButton::clicked, this, &AssessmentPage::reportClicked);
-    connect(m_reset, &QPushButton::clicked, this, &AssessmentPage::resetClicked);
 }
 
 void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
@@ -117,9 +106,8 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
     QLabel *datePrompt = makeStyledLabel(this, QStringLiteral("datePrompt"),
                                          QStringLiteral("Укажите дату проведения исследования:"),
                                          layout.datePrompt, TextStyle::Heading);
-    m_datePicker
-            = makeDatePicker(this, layout.pickerName, {layout.picker, QSize(169, 21)}, datePrompt);
-    m_datePicker->setDate(m_initialDate);
+    adoptDatePicker(
+            makeDatePicker(this, layout.pickerName, {layout.picker, QSize(169, 21)}, datePrompt));
 
     QLabel *prompt
             = makeStyledLabel(this, QStringLiteral("choicePrompt"), text(m_indicator.choicePrompt),
@@ -204,12 +192,8 @@ void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)
 
 void AssessmentPage::buildButtons(const AssessmentLayout &layout)
 {
-    const CommandRow row
-            = makeCommandRow(this, layout.processName, layout.reportName, layout.resetName);
-    m_process = row.process;
-    m_report = row.report;
-    m_reset = row.reset;
-    m_process->setEnabled(false);
+    makeCommands(layout.processName, layout.reportName, layout.resetName);
+    commands().process->setEnabled(false);
 }
 
 void AssessmentPage::chooseCategory(int position)
@@ -222,7 +206,7 @@ void AssessmentPage::chooseCategory(int position)
 
 void AssessmentPage::categoryChecked()
 {
-    m_process->setEnabled(true);
+    commands().process->setEnabled(true);
 }
 
 int AssessmentPage::chosenCategory() const
@@ -246,34 +230,35 @@ QString AssessmentPage::optionTextOf(int position) const
 void AssessmentPage::process()
 {
     ensureBuilt();
-    m_report->setEnabled(true);
-    m_reset->setEnabled(true);
-    m_dateField->setText(QLocale().toString(m_datePicker->date(), QLocale::ShortFormat));
+    commands().report->setEnabled(true);
+    commands().reset->setEnabled(true);
+    m_dateField->setText(QLocale().toString(datePicker()->date(), QLocale::ShortFormat));
     if (const int chosen = chosenCategory()) {
         const Category &category = m_indicator.category(chosen);
         m_valueField->setText(optionTextOf(chosen));
         setResultText(m_conclusion, text(category.conclusion));
         setResultText(m_recommendation, text(category.recommendation));
     }
-    describeResult();
-    m_process->setEnabled(false); // the focus moves on, to a command that now speaks the result
+    describeResult(spokenResult());
+    commands().process->setEnabled(
+            false); // the focus moves on, to a command that now speaks the result
 }
 
 void AssessmentPage::reset()
 {
     if (!isBuilt()) { // nothing to clear: only the date to renew
-        m_initialDate = QDate::currentDate();
+        setSurveyDate(QDate::currentDate());
         return;
     }
-    m_report->setEnabled(false);
-    m_reset->setEnabled(false);
-    m_datePicker->setDate(QDate::currentDate());
+    commands().report->setEnabled(false);
+    commands().reset->setEnabled(false);
+    datePicker()->setDate(QDate::currentDate());
     uncheckCategory();
     m_dateField->clear();
     m_valueField->clear();
     setResultText(m_conclusion, QString());
     setResultText(m_recommendation, QString());
-    describeResult();
+    describeResult(spokenResult());
 }
 
 void AssessmentPage::uncheckCategory()
@@ -284,9 +269,9 @@ void AssessmentPage::uncheckCategory()
         uncheckSilently(radio);
 }
 
-// The shown result, for a screen reader: Report and Reset, the commands the focus goes to after
-// Process, carry it as their description, so it is spoken as they take the focus.
-void AssessmentPage::describeResult()
+// The shown result as a screen reader speaks it with the commands that take the focus after
+// Process.
+QString AssessmentPage::spokenResult() const
 {
     QString spoken;
     if (!m_conclusion->text().isEmpty()) {
@@ -297,8 +282,7 @@ void AssessmentPage::describeResult()
             spoken += m_recommendation->text();
         }
     }
-    for (QPushButton *command : {m_report, m_reset})
-        command->setAccessibleDescription(spoken);
+    return spoken;
 }
 
 void AssessmentPage::setResultText(QLabel *label, const QString &text)

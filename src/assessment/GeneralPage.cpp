@@ -106,17 +106,9 @@ QPlainTextEdit *makeList(QWidget *parent, const char *objectName, const QRect &g
 
 } // namespace
 
-GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : LazyWidget(parent), m_pages(pages)
+GeneralPage::GeneralPage(const Pages &pages, QWidget *parent) : SurveyPage(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("TabSheet6"));
-}
-
-void GeneralPage::setSurveyDate(QDate date)
-{
-    if (isBuilt())
-        m_datePicker->setDate(date);
-    else
-        m_initialDate = date;
 }
 
 void GeneralPage::build()
@@ -125,17 +117,13 @@ void GeneralPage::build()
                                QStringLiteral("Укажите дату проведения исследования:"), {136, 9});
     applyTextStyle(prompt, TextStyle::Heading);
     prompt->resize(394 - 136, prompt->fontMetrics().height() + 1); // up to the date picker
-    m_datePicker
-            = makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21}, prompt);
-    m_datePicker->setDate(m_initialDate);
+    adoptDatePicker(
+            makeDatePicker(this, QStringLiteral("DateTimePicker5"), {398, 6, 169, 21}, prompt));
     makeBevel(this, QStringLiteral("Bevel11"), {8, 33, 713, 2});
 
     buildFrames();
 
-    const CommandRow row = makeCommandRow(this, "Button14", "Button15", "Button16");
-    m_process = row.process;
-    m_report = row.report;
-    m_reset = row.reset;
+    makeCommands("Button14", "Button15", "Button16");
 
     buildResultsArea();
 
@@ -146,9 +134,6 @@ void GeneralPage::build()
                     [this, key, i](bool checked) { Q_EMIT optionToggled(key, i + 1, checked); });
         }
     }
-    connect(m_process, &QPushButton::clicked, this, &GeneralPage::processClicked);
-    connect(m_report, &QPushButton::clicked, this, &GeneralPage::reportClicked);
-    connect(m_reset, &QPushButton::clicked, this, &GeneralPage::resetClicked);
 }
 
 void GeneralPage::buildFrames()
@@ -199,16 +184,16 @@ void GeneralPage::buildResultsArea()
         list->setFocusPolicy(Qt::NoFocus); // out of view until the window grows
 }
 
-// Asks for the window height that shows the results area or hides it below the page. Out of
-// view, its lists are out of the Tab chain too, and the focus leaves them for the date picker.
+// Brings the results area into view or out of it. Out of view, its lists are out of the Tab
+// chain too, and the focus leaves them for the date picker.
 void GeneralPage::setResultsInView(bool inView)
 {
-    Q_EMIT outerHeightRequested(inView ? kResultsOuterHeight : kNormalOuterHeight);
+    Q_EMIT resultsInViewChanged(inView);
     if (!isBuilt())
         return;
     for (QPlainTextEdit *list : {m_conclusions, m_recommendations}) {
         if (!inView && list->hasFocus())
-            m_datePicker->setFocus(Qt::OtherFocusReason);
+            datePicker()->setFocus(Qt::OtherFocusReason);
         list->setFocusPolicy(inView ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
@@ -238,14 +223,14 @@ void GeneralPage::optionPicked(IndicatorKey key, int position)
 void GeneralPage::process()
 {
     ensureBuilt();
-    m_report->setEnabled(true);
-    m_reset->setEnabled(true);
+    commands().report->setEnabled(true);
+    commands().reset->setEnabled(true);
     setResultsInView(true);
     m_resultsLine->show();
     m_conclusions->clear();
     m_recommendations->clear();
     // The date the user gave here is the survey's: every page carries it.
-    const QDate surveyDate = m_datePicker->date();
+    const QDate surveyDate = datePicker()->date();
     for (AssessmentPage *page : m_pages) {
         page->setSurveyDate(surveyDate);
         page->process();
@@ -259,15 +244,15 @@ void GeneralPage::process()
     }
     m_conclusions->setPlainText(conclusions.join(QLatin1Char('\n')));
     m_recommendations->setPlainText(recommendations.join(QLatin1Char('\n')));
-    describeResults(conclusions, recommendations);
+    describeResult(spokenResults(conclusions, recommendations));
     // Last, so that the command the focus moves to already speaks the results.
-    m_process->setEnabled(false);
+    commands().process->setEnabled(false);
 }
 
-// The two lists, for a screen reader: Report and Reset, the commands the focus goes to after
-// Process, carry them as their description, so they are spoken as they take the focus.
-void GeneralPage::describeResults(const QStringList &conclusions,
-                                  const QStringList &recommendations)
+// The two lists as a screen reader speaks them with the commands that take the focus after
+// Process.
+QString GeneralPage::spokenResults(const QStringList &conclusions,
+                                   const QStringList &recommendations)
 {
     const auto spokenList = [](const QStringList &lines) {
         QStringList shown = lines;
@@ -279,22 +264,21 @@ void GeneralPage::describeResults(const QStringList &conclusions,
         spoken = QStringLiteral("Выводы: ") + spokenList(conclusions)
                 + QStringLiteral(". Рекомендации: ") + spokenList(recommendations);
     }
-    for (QPushButton *command : {m_report, m_reset})
-        command->setAccessibleDescription(spoken);
+    return spoken;
 }
 
 void GeneralPage::reset()
 {
     ensureBuilt();
-    m_datePicker->setDate(QDate::currentDate());
-    m_reset->setEnabled(false);
-    m_report->setEnabled(false);
-    m_process->setEnabled(true);
+    datePicker()->setDate(QDate::currentDate());
+    commands().reset->setEnabled(false);
+    commands().report->setEnabled(false);
+    commands().process->setEnabled(true);
     setResultsInView(false);
     m_resultsLine->hide();
     m_conclusions->clear();
     m_recommendations->clear();
-    describeResults({}, {});
+    describeResult(QString());
     for (const QVector<QRadioButton *> &options : m_options) {
         for (QRadioButton *option : options)
             uncheckSilently(option);
