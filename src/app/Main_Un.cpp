@@ -1,6 +1,7 @@
 #include "app/Main_Un.h"
 
 #include "about/About_Pr.h"
+#include "app/FrameWatch.h"
 #include "app/PageControl.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
@@ -225,20 +226,26 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_centred) {
         m_centred = true;
         centreOnScreen();
+        watchFrameExtents(this, [this] { centreWithFrame(); });
     }
 }
 
 bool TForm1::event(QEvent *event)
 {
-    // A window manager frames the window after the centring above, and on a busy machine only
-    // after the first paint: as soon as the frame is known (the window is moved into it, or
-    // painted with it), the framed window is centred, once.
-    const bool mayShowTheFrame = event->type() == QEvent::Paint || event->type() == QEvent::Move;
-    if (mayShowTheFrame && m_centred && !m_frameCentred && frameGeometry().size() != size()) {
-        m_frameCentred = true;
-        QMetaObject::invokeMethod(this, &TForm1::centreOnScreen, Qt::QueuedConnection);
-    }
+    // A window manager frames the window after the centring above: as soon as the frame is
+    // known (the window is moved into it or painted with it, or, however late, the window
+    // manager tells its extents), the framed window is centred, once.
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Move)
+        QMetaObject::invokeMethod(this, &TForm1::centreWithFrame, Qt::QueuedConnection);
     return QMainWindow::event(event);
+}
+
+void TForm1::centreWithFrame()
+{
+    if (m_centred && !m_frameCentred && frameGeometry().size() != size()) {
+        m_frameCentred = true;
+        centreOnScreen();
+    }
 }
 
 // The report window is a window of its own, yet it goes with the main window as a program's

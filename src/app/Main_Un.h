@@ -52,6 +52,7 @@ protected:
 private:
     void setOuterHeight(int height);
     void centreOnScreen();
+    void centreWithFrame();
     void FormCreate();
     void N4Click();
     void N6Click();

@@ -1,0 +1,4 @@
+#include "app/FrameWatch.h"
+
+// Windows knows a window's frame from the moment the window exists.
+void watchFrameExtents(QWidget *, std::function<void()>) { }
