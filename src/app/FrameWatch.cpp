@@ -1,4 +1,7 @@
 #include "app/FrameWatch.h"
 
 // Windows knows a window's frame from the moment the window exists.
-void watchFrameExtents(QWidget *, std::function<void()>) { }
+bool watchFrameExtents(QWidget *, std::function<void()>)
+{
+    return false;
+}

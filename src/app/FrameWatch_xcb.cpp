@@ -65,15 +65,16 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
 
 } // namespace
 
-void watchFrameExtents(QWidget *window, std::function<void()> known)
+bool watchFrameExtents(QWidget *window, std::function<void()> known)
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
-        return; // not on X11
+        return false; // not on X11
     const xcb_atom_t atom = frameExtentsAtom(connection);
     if (atom == XCB_ATOM_NONE)
-        return;
+        return false;
     qApp->installNativeEventFilter(new FrameExtentsFilter(
             window, static_cast<xcb_window_t>(window->winId()), atom, std::move(known)));
+    return true;
 }

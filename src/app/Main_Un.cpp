@@ -226,16 +226,17 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_centred) {
         m_centred = true;
         centreOnScreen();
-        watchFrameExtents(this, [this] { centreWithFrame(); });
+        m_frameWatched = watchFrameExtents(this, [this] { centreWithFrame(); });
     }
 }
 
 bool TForm1::event(QEvent *event)
 {
     // A window manager frames the window after the centring above: as soon as the frame is
-    // known (the window is moved into it or painted with it, or, however late, the window
-    // manager tells its extents), the framed window is centred, once.
-    if (event->type() == QEvent::Paint || event->type() == QEvent::Move)
+    // known, the framed window is centred, once. Where the window manager tells the frame's
+    // extents, that is when they come, however late; elsewhere the window is moved into its
+    // frame or painted with it first.
+    if (!m_frameWatched && (event->type() == QEvent::Paint || event->type() == QEvent::Move))
         QMetaObject::invokeMethod(this, &TForm1::centreWithFrame, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }

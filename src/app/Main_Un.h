@@ -137,6 +137,7 @@ private:
     int m_shownPage = 0;
     bool m_centred = false;          // centred once, when first shown
     bool m_frameCentred = false;     // and again with the window manager's frame, once it is known
+    bool m_frameWatched = false;     // the window manager tells the frame's extents when known
     bool m_reportWentWithMe = false; // the report window was hidden as the main window minimized
 
     QMenuBar *MainMenu1 = nullptr;
