@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,14 +13,35 @@
 
 namespace {
 
-// Watches the X events for the frame extents of one window, and goes once they came.
-class FrameExtentsFilter final : public QAbstractNativeEventFilter
+template<typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
+{
+    static const char name[] = "_NET_FRAME_EXTENTS";
+    const xcb_intern_atom_cookie_t cookie
+            = xcb_intern_atom(connection, false, std::strlen(name), name);
+    const ReplyPointer<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Watches the X events for the frame extents of one window, for as long as the window lives.
+class FrameExtentsFilter final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    FrameExtentsFilter(QWidget *window, xcb_window_t id, xcb_atom_t atom,
-                       std::function<void()> known)
-        : m_window(window), m_id(id), m_atom(atom), m_known(std::move(known))
-    { }
+    FrameExtentsFilter(QWidget *window, xcb_atom_t atom, std::function<void()> told)
+        : QObject(window), m_window(window), m_atom(atom), m_told(std::move(told))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~FrameExtentsFilter() override { qApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -29,52 +51,32 @@ public:
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (change->window != m_id || change->atom != m_atom)
+        const WId id = m_window->internalWinId();
+        if (id == 0 || change->window != id || change->atom != m_atom)
             return false;
         // Qt takes the extents in after this filter: the window is told on the next turn of the
-        // event loop, and the filter goes then too.
+        // event loop.
         QMetaObject::invokeMethod(
-                qApp,
-                [this] {
-                    qApp->removeNativeEventFilter(this);
-                    if (m_window)
-                        m_known();
-                    delete this;
-                },
-                Qt::QueuedConnection);
-        m_id = XCB_WINDOW_NONE; // told once
+                this, [this] { m_told(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QPointer<QWidget> m_window;
-    xcb_window_t m_id;
+    QWidget *m_window; // the filter's parent
     xcb_atom_t m_atom;
-    std::function<void()> m_known;
+    std::function<void()> m_told;
 };
-
-xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
-{
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    const xcb_intern_atom_cookie_t cookie
-            = xcb_intern_atom(connection, false, std::strlen(name), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 } // namespace
 
-bool watchFrameExtents(QWidget *window, std::function<void()> known)
+bool watchFrameExtents(QWidget *window, std::function<void()> told)
 {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return false; // not on X11
     const xcb_atom_t atom = frameExtentsAtom(connection);
     if (atom == XCB_ATOM_NONE)
         return false;
-    qApp->installNativeEventFilter(new FrameExtentsFilter(
-            window, static_cast<xcb_window_t>(window->winId()), atom, std::move(known)));
+    new FrameExtentsFilter(window, atom, std::move(told));
     return true;
 }

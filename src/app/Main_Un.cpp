@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget *parent)
 
     connectHandlers();
     FormCreate();
+    m_frameWatched = watchFrameExtents(this, [this] { centreWithFrame(); });
 }
 
 void TForm1::setCompanions(TForm2 *about, TForm3 *report)
@@ -225,8 +226,8 @@ void TForm1::showEvent(QShowEvent *event)
     // Centred explicitly the first time: not every window manager places a new window so.
     if (!m_centred) {
         m_centred = true;
-        centreOnScreen();
-        m_frameWatched = watchFrameExtents(this, [this] { centreWithFrame(); });
+        if (!m_frameCentred) // not when the window manager told the frame before
+            centreOnScreen();
     }
 }
 
@@ -243,7 +244,7 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::centreWithFrame()
 {
-    if (m_centred && !m_frameCentred && frameGeometry().size() != size()) {
+    if (!m_frameCentred && frameGeometry().size() != size()) {
         m_frameCentred = true;
         centreOnScreen();
     }
