@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <array>
 #include <utility>
@@ -244,9 +245,16 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::centreWithFrame()
 {
-    if (!m_frameCentred && frameGeometry().size() != size()) {
-        m_frameCentred = true;
-        centreOnScreen();
+    // The frame as the window system has it now: the widget's own copy of the frame is taken
+    // once and not renewed when the window manager frames the window later.
+    QWindow *window = windowHandle();
+    if (m_frameCentred || !window || window->frameMargins().isNull())
+        return;
+    m_frameCentred = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->setFramePosition(frame.topLeft());
     }
 }
 
