@@ -8,6 +8,8 @@
 #include <QDBusConnectionInterface>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
+#include <QWindow>
 
 class GlobalMenuTest : public QObject
 {
@@ -36,8 +38,15 @@ private Q_SLOTS:
             const QRect command = menu->actionGeometry(program.control<QAction>(name));
             QVERIFY2(!command.isEmpty() && menu->rect().contains(command), name);
         }
-        // A click on "О программе", as the user makes it, opens About.
+        // A click on "О программе", as the user makes it, opens About: once the window stands
+        // where it stays, framed and centred (the window manager may tell its frame late).
         QTRY_VERIFY(program.main.isActiveWindow());
+        QTRY_VERIFY([&] {
+            const QRect frame = program.main.windowHandle()->frameGeometry();
+            const QPoint offset
+                    = frame.center() - program.main.screen()->availableGeometry().center();
+            return frame != program.main.geometry() && offset.manhattanLength() <= 2;
+        }());
         const QPoint about
                 = menu->mapToGlobal(menu->actionGeometry(program.control<QAction>("N6")).center());
         QProcess::execute(QStringLiteral("xdotool"),
