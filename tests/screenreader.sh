@@ -87,11 +87,17 @@ says() {
     spoken | tail -n +"$((heard + 1))" | sed 's/^/    /'
     exit 1
 }
-# Presses the key until Orca says the text, at most a number of times.
+# Presses the key until Orca says the text, at most a number of times: the key again only once
+# Orca has said what the last press did (on a busy machine that comes late, and a key pressed
+# before it would go past the text).
 press_until() {
     for _ in $(seq "$3"); do
         press "$1"
-        for _ in $(seq 20); do
+        for _ in $(seq 150); do
+            [ "$(spoken | wc -l)" -gt "$heard" ] && break
+            sleep 0.1
+        done
+        for _ in $(seq 5); do
             spoken | tail -n +"$((heard + 1))" | grep -qF -- "$2" && { echo "after $1: \"$2\""; return; }
             sleep 0.1
         done
