@@ -8,6 +8,7 @@
 
 #include <QtGui/private/qwindowsuiawrapper_p.h>
 
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -644,6 +645,22 @@ private Q_SLOTS:
             // Windows' own save dialog takes the focus out of the program and gives it back, and
             // under Wine the report window is activated twice as the dialog closes.
             checkWhatIsHeard(step.keys, step.heard == QLatin1String("dialog") ? 2 : 1);
+            if (keys.startsWith(QLatin1String("type "))) {
+                // The date typed whole is heard as the picker's new value, as it shows it.
+                const QString shown = pickerOf(*program, 0)->text();
+                QVERIFY2(
+                        std::any_of(
+                                m_listener->raised.begin(), m_listener->raised.end(),
+                                [&](const Raised &r) {
+                                    return r.element.type == QLatin1String("Spinner")
+                                            && (r.what
+                                                        == QStringLiteral("notification «%1»")
+                                                                   .arg(shown)
+                                                || r.what
+                                                        == QStringLiteral("Value = %1").arg(shown));
+                                }),
+                        qPrintable(QStringLiteral("no change of value to «%1»").arg(shown)));
+            }
             if (QTest::currentTestFailed())
                 return;
         }
