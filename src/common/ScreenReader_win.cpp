@@ -276,15 +276,13 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
 class EventGate final : public QObject
 {
 public:
-    static EventGate *instance()
-    {
-        static auto *gate = new EventGate(qApp);
-        return gate;
-    }
+    // The gate lives as long as the application object; Qt's events go straight to its provider
+    // without it, as the application object goes.
+    static void open() { new EventGate(qApp); }
 
     static void filter(QAccessibleEvent *event)
     {
-        if (instance()->admits(event))
+        if (!s_gate || s_gate->admits(event))
             passOn(event);
     }
 
@@ -318,6 +316,8 @@ protected:
 private:
     explicit EventGate(QObject *parent) : QObject(parent)
     {
+        s_gate = this;
+        QAccessible::installUpdateHandler(&EventGate::filter);
         qApp->installEventFilter(this);
         // With the focus gone from the program's windows (to a dialog of Windows' own, or to
         // another program), its return is a change to be heard.
@@ -327,12 +327,21 @@ private:
         });
     }
 
+    ~EventGate() override
+    {
+        s_gate = nullptr;
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
     static void passOn(QAccessibleEvent *event)
     {
         QAccessible::installUpdateHandler(nullptr);
         QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(&EventGate::filter);
+        if (s_gate)
+            QAccessible::installUpdateHandler(&EventGate::filter);
     }
+
+    static inline EventGate *s_gate = nullptr;
 
     bool admits(QAccessibleEvent *event)
     {
@@ -382,6 +391,5 @@ private:
 void installScreenReaderSupport()
 {
     QAccessible::installFactory(&programAccessible);
-    EventGate::instance();
-    QAccessible::installUpdateHandler(&EventGate::filter);
+    EventGate::open();
 }
