@@ -110,6 +110,9 @@ echo "$build/lesomer-<version>-win64.exe (both made by the tests that check them
 if [ $# -eq 0 ]; then
     again=$build-again
     echo "The same again, into $again, a year and a day later by the clock:"
+    # From nothing: what a build there made a year ahead bears that year's times, and would
+    # count as newer than any source changed since.
+    rm -rf "$again"
     configure_windows_build "$again"
     faketime -f '+366d' cmake --build "$again" --parallel "$(nproc)" >/dev/null
     (cd "$again" && faketime -f '+366d' cpack -G NSIS >/dev/null)
