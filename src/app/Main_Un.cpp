@@ -238,7 +238,8 @@ bool TForm1::event(QEvent *event)
     // known, the framed window is centred, once. Where the window manager tells the frame's
     // extents, that is when they come, however late; elsewhere the window is moved into its
     // frame or painted with it first.
-    if (!m_frameWatched && (event->type() == QEvent::Paint || event->type() == QEvent::Move))
+    if (!m_frameWatched && !m_frameCentred
+        && (event->type() == QEvent::Paint || event->type() == QEvent::Move))
         QMetaObject::invokeMethod(this, &TForm1::centreWithFrame, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }
