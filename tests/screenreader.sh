@@ -114,8 +114,8 @@ never_says() {
     fi
 }
 
-for _ in $(seq 300); do
-    spoken | grep -q "Screen reader on" && break
+# Orca is ready once it says so: waited for as long as it runs (it starts late on a busy machine).
+until spoken | grep -q "Screen reader on"; do
     kill -0 "$reader" 2>/dev/null || break
     sleep 0.1
 done

@@ -24,16 +24,16 @@ fi
 
 HOME=$dir openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!
-# Openbox is managing once it names itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# Openbox is managing once it names itself on the root window: waited for as long as it runs (on
+# a busy machine it comes late; one that never does is ended by the test's own timeout).
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    if ! kill -0 "$wm" 2>/dev/null; then
+        echo "FAIL: Openbox ended without managing the screen"
+        cat "$dir/openbox.log"
+        exit 1
+    fi
     sleep 0.1
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; then
-    echo "skipped: Openbox did not start"
-    cat "$dir/openbox.log"
-    exit 77
-fi
 
 # A session bus of its own, as a desktop session has (without one, D-Bus would try to start one
 # through the X server).

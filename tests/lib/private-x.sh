@@ -1,13 +1,14 @@
 # Sourced by the tests that need an X server no other test shares.
 # start_private_x FOLDER: starts Xvfb on a free display (the server picks it and writes its
 # number when it is ready) and exports DISPLAY; x_server holds the server's process. Returns 1,
-# saying why, where no server starts. The caller ends the server.
+# saying why, where the server ends without starting. It waits as long as the server lives: on a
+# busy machine a server comes up late, and a time limit would skip a test that could run (a
+# server that never comes up is ended by the test's own timeout). The caller ends the server.
 start_private_x() {
     local dir=$1
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -ac >"$dir/display" 2>"$dir/xvfb.log" &
     x_server=$!
-    for _ in $(seq 100); do
-        [ -s "$dir/display" ] && break
+    until [ -s "$dir/display" ]; do
         kill -0 "$x_server" 2>/dev/null || break
         sleep 0.1
     done
