@@ -1,50 +1,132 @@
 #!/usr/bin/env python3
-"""Runs the program's start-up and the bare floor alternately and prints the medians of wall
-time and peak resident memory, and their ratios. Usage: measure.py BUILD_DIR RUNS PLATFORM..."""
+"""Runs the program and the bare Qt floor alternately, each run a fresh process, and prints one
+table: start-up to the end of the main window's first paint and its peak memory, without and
+with a session bus, then each first use from its click to the end of its first paint. Each
+figure is the median over the runs; each ratio the median of the ratios of a program run to the
+floor run beside it. Exits non-zero when a goal is missed.
+Usage: measure.py BUILD_DIR RUNS"""
 import os
 import statistics
 import subprocess
 import sys
 import time
 
+# The first uses each program run makes (bench/startup_program.cpp), and what they print.
+USES = {
+    "about": ["about"],
+    "page": ["page"],
+    "general": ["general"],
+    "general-results": ["general-results"],
+    "report": ["report"],
+    "save": ["save", "save-again"],
+}
+LABELS = {
+    "about": "About from the menu",
+    "page": "a page (the second tab)",
+    "general": "the General page",
+    "general-results": "the General page's results",
+    "report": "the report window",
+    "save": "the save dialog",
+    "save-again": "the save dialog, again",
+}
+FRAME_MS = 1000.0 / 60.0
 
-def run_once(executable, platform):
-    env = dict(os.environ, QT_QPA_PLATFORM=platform)
-    start = time.perf_counter()
+
+def run_once(executable, arguments, env):
+    start = time.monotonic_ns()
+    process = subprocess.run([executable, *arguments], env=env, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True, timeout=120)
+    if process.returncode != 0:
+        sys.exit(f"{executable} {' '.join(arguments)} failed ({process.returncode})")
+    figures = {}
+    for line in process.stdout.splitlines():
+        name, value = line.split()
+        figures[name] = ((int(value) - start) / 1e6 if name == "first-paint" else float(value))
+    return figures
+
+
+def peak_memory(executable, env):
     process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
-    wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{executable} failed on {platform}")
-    return wall * 1000.0, usage.ru_maxrss / 1024.0  # milliseconds, MiB
+        sys.exit(f"{executable} failed")
+    return usage.ru_maxrss / 1024.0  # MiB
+
+
+def alternate(runs, program, floor, arguments, env, measure):
+    """Pairs of (program, floor) figures, warmed once for both."""
+    measure(program, arguments, env)
+    measure(floor, arguments, env)
+    return [(measure(program, arguments, env), measure(floor, arguments, env))
+            for _ in range(runs)]
+
+
+def summary(pairs, key=lambda figure: figure):
+    program = [key(p) for p, _ in pairs]
+    floor = [key(f) for _, f in pairs]
+    ratio = statistics.median(p / f for p, f in zip(program, floor))
+    return statistics.median(program), statistics.median(floor), ratio
+
+
+def start_bus(env):
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return bus, bus.stdout.readline().strip()
 
 
 def main():
-    build, runs, platforms = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    build, runs = sys.argv[1], int(sys.argv[2])
     program = os.path.join(build, "bench", "bench_startup_program")
     floor = os.path.join(build, "bench", "bench_startup_floor")
-    failed = False
-    for platform in platforms:
-        samples = {"program": [], "floor": []}
-        run_once(program, platform)  # warm the caches once for both
-        run_once(floor, platform)
-        for _ in range(runs):
-            samples["program"].append(run_once(program, platform))
-            samples["floor"].append(run_once(floor, platform))
-        med = {name: (statistics.median(s[0] for s in runs_),
-                      statistics.median(s[1] for s in runs_))
-               for name, runs_ in samples.items()}
-        # The goals are medians of the ratio of each run to the floor's run beside it.
-        time_ratio = statistics.median(p[0] / f[0] for p, f in zip(samples["program"], samples["floor"]))
-        memory_ratio = statistics.median(p[1] / f[1] for p, f in zip(samples["program"], samples["floor"]))
-        print(f"{platform}: {runs} runs each, alternately")
-        print(f"  program: {med['program'][0]:7.1f} ms  {med['program'][1]:6.1f} MiB peak")
-        print(f"  floor:   {med['floor'][0]:7.1f} ms  {med['floor'][1]:6.1f} MiB peak")
-        print(f"  median ratio: {time_ratio:.3f} x time, {memory_ratio:.3f} x memory"
-              f"   (goals: at most 1.25 x and 1.15 x)")
-        failed |= time_ratio > 1.25 or memory_ratio > 1.15
-    sys.exit(1 if failed else 0)
+    base = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="ru_RU.UTF-8")
+    base.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    base.pop("LC_ALL", None)
+    missed = []
+    rows = []
+
+    def row(label, figures, unit, goal, goal_text):
+        program_figure, floor_figure, ratio = figures
+        met = goal(program_figure, ratio)
+        rows.append((label, f"{program_figure:.1f} {unit}", f"{floor_figure:.1f} {unit}",
+                     f"{ratio:.2f} ×", goal_text, "" if met else "MISSED"))
+        if not met:
+            missed.append(label)
+
+    no_bus = base  # as on a machine without a desktop session: D-Bus looks for one and fails
+    bus, address = start_bus(base)
+    try:
+        with_bus = dict(base, DBUS_SESSION_BUS_ADDRESS=address)
+        for name, env in (("without a session bus", no_bus), ("with a session bus", with_bus)):
+            pairs = alternate(runs, program, floor, [], env, run_once)
+            row(f"start-up to first paint, {name}", summary(pairs, lambda f: f["first-paint"]),
+                "ms", lambda _, ratio: ratio <= 1.05, "≤ 1.05 ×")
+            memory = alternate(runs, program, floor, [], env,
+                               lambda executable, _, env_: peak_memory(executable, env_))
+            row(f"peak memory, {name}", summary(memory), "MiB",
+                lambda _, ratio: ratio <= 1.05, "≤ 1.05 ×")
+        for use, names in USES.items():
+            pairs = alternate(runs, program, floor, [use], with_bus, run_once)
+            for name in names:
+                if name.startswith("save"):
+                    row(LABELS[name], summary(pairs, lambda f: f[name]), "ms",
+                        lambda ms, ratio: ratio <= 0.5 and ms <= 50, "≤ 0.5 ×, ≤ 50 ms")
+                else:
+                    row(LABELS[name], summary(pairs, lambda f: f[name]), "ms",
+                        lambda ms, _: ms <= FRAME_MS, "≤ 16.7 ms")
+    finally:
+        bus.terminate()
+        bus.wait()
+
+    print(f"xcb, Russian locale, {runs} runs each, program and floor alternately (medians):")
+    header = ("", "program", "floor", "ratio", "goal", "")
+    widths = [max(len(r[i]) for r in [header, *rows]) for i in range(len(header))]
+    for r in [header, *rows]:
+        print("  " + "  ".join(cell.ljust(width) if i == 0 else cell.rjust(width)
+                               for i, (cell, width) in enumerate(zip(r, widths))).rstrip())
+    if missed:
+        print("missed: " + "; ".join(missed))
+    sys.exit(1 if missed else 0)
 
 
 if __name__ == "__main__":
