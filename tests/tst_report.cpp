@@ -13,12 +13,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
@@ -467,8 +469,18 @@ private Q_SLOTS:
         QVERIFY(filesIn(folder.path()).isEmpty());
     }
 
+    // The dialog as a save makes it, and as it is made ahead once the report window has painted
+    // (Qt's dialog; Windows' own is not made ahead).
+    void realSaveDialog_data()
+    {
+        QTest::addColumn<bool>("madeAhead");
+        QTest::newRow("made by the save") << false;
+        QTest::newRow("made ahead") << true;
+    }
+
     void realSaveDialog()
     {
+        QFETCH(bool, madeAhead);
         QTemporaryDir folder;
         Program program;
         program.main.page(IndicatorKey::Undergrowth)->process();
@@ -480,8 +492,21 @@ private Q_SLOTS:
         const UnexpectedBoxes boxes;
         SaveDialogSeen seen;
         auto *save = saveButton(program);
+        // A save: with a dialog made ahead, once it is waiting, and it must be the one shown.
+        const auto saveOnce = [&] {
+            if (!madeAhead || saveDialogIsWindowsOwn()) {
+                save->click();
+                return;
+            }
+            QFileDialog *ahead = nullptr;
+            QTRY_VERIFY((ahead = program.report.findChild<QFileDialog *>()) && !ahead->isVisible());
+            QSignalSpy finished(ahead, &QDialog::finished);
+            save->click();
+            QCOMPARE(finished.count(), 1);
+        };
         answerNextSaveDialog(QString(), &seen);
-        save->click();
+        saveOnce();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         QCOMPARE(seen.name, QStringLiteral("Изменение подлеска-отчет"));
         QCOMPARE(seen.filter, QStringLiteral("Текстовые файлы (*.txt)"));
@@ -490,7 +515,8 @@ private Q_SLOTS:
         QVERIFY(filesIn(folder.path()).isEmpty());
 
         answerNextSaveDialog(QStringLiteral("итог"));
-        save->click();
+        saveOnce();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         QCOMPARE(filesIn(folder.path()), QStringList {"итог.txt"});
         QCOMPARE(readAll(folder.filePath("итог.txt")).count("\r\n"), 13);
@@ -502,7 +528,8 @@ private Q_SLOTS:
         }
         SaveDialogSeen over;
         answerNextSaveDialog(QStringLiteral("итог"), &over);
-        save->click();
+        saveOnce();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(over.question.isEmpty(), qPrintable(over.question));
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
         QCOMPARE(readAll(folder.filePath("итог.txt")),

@@ -1,9 +1,15 @@
 #include "common/SaveDialog.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -23,30 +29,83 @@ void keepDialogSettingsPrivate()
     Q_UNUSED(redirected);
 }
 
+// Qt's dialog takes 60 to 100 ms to make (its widgets, and the icon theme searched for every
+// standard icon, which a stale system icon cache makes slow): one is made ahead, once the window
+// it will open over has painted and after every save, and the next save over that window takes it.
+QPointer<QFileDialog> &preparedDialog()
+{
+    static QPointer<QFileDialog> dialog;
+    return dialog;
+}
+
+// While a save dialog is open, none is made ahead: the next one is made from the settings this
+// one leaves as it goes.
+bool g_saveDialogOpen = false;
+
+// The dialog as it is made, before what a save asks for (name, folder, filter) is set.
+std::unique_ptr<QFileDialog> newSaveDialog(QWidget *parent)
+{
+    keepDialogSettingsPrivate();
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> takeSaveDialog(QWidget *parent)
+{
+    QPointer<QFileDialog> &prepared = preparedDialog();
+    std::unique_ptr<QFileDialog> dialog(prepared.data());
+    prepared.clear();
+    if (dialog && dialog->parentWidget() == parent)
+        return dialog;
+    return newSaveDialog(parent);
+}
+
 } // namespace
+
+void prepareSaveDialog(QWidget *parent)
+{
+    QPointer<QFileDialog> &prepared = preparedDialog();
+    if (!parent || g_saveDialogOpen || (prepared && prepared->parentWidget() == parent))
+        return;
+    delete prepared;
+    // Qt's item views announce their current item as focused even in a window not shown: a
+    // screen reader would take the dialog made ahead for one that opened. Nothing is announced
+    // while it is made; it is announced as it opens, as a dialog made then is.
+    const QAccessible::UpdateHandler announce
+            = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    prepared = newSaveDialog(parent).release(); // owned by its parent until a save takes it
+    QAccessible::installUpdateHandler(announce);
+}
 
 QString runSaveDialog(const SaveFileRequest &request)
 {
-    keepDialogSettingsPrivate();
-    QFileDialog dialog(request.parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is simply replaced
+    QString chosen;
+    {
+        const std::unique_ptr<QFileDialog> dialog = takeSaveDialog(request.parent);
+        g_saveDialogOpen = true;
+        const auto closed = qScopeGuard([] { g_saveDialogOpen = false; });
+        dialog->setNameFilter(request.filter);
+        dialog->setDefaultSuffix(request.defaultSuffix);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite); // an existing file is simply replaced
 #ifndef Q_OS_MACOS
-    // The desktop portals' dialogs do not apply the default suffix; Qt's own dialog does.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // The desktop portals' dialogs do not apply the default suffix; Qt's own dialog does.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
 #endif
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const QFileInfo proposed(request.proposedName);
-    if (proposed.isAbsolute()) {
-        dialog.setDirectory(proposed.absolutePath());
-        dialog.selectFile(proposed.fileName());
-    } else {
-        dialog.selectFile(request.proposedName);
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        const QFileInfo proposed(request.proposedName);
+        if (proposed.isAbsolute()) {
+            dialog->setDirectory(proposed.absolutePath());
+            dialog->selectFile(proposed.fileName());
+        } else {
+            dialog->selectFile(request.proposedName);
+        }
+        if (dialog->exec() == QDialog::Accepted)
+            chosen = dialog->selectedFiles().value(0);
+    } // the dialog keeps its history and folder in the settings as it goes
+    // The next one, made from those settings as this one was.
+    if (QWidget *parent = request.parent)
+        QTimer::singleShot(0, parent, [parent] { prepareSaveDialog(parent); });
+    return chosen;
 }

@@ -148,3 +148,8 @@ QString runSaveDialog(const SaveFileRequest &request)
     CoTaskMemFree(path);
     return result;
 }
+
+void prepareSaveDialog(QWidget *)
+{
+    // Windows' own dialog comes from the system's shell, which has it ready.
+}

@@ -7,6 +7,8 @@
 
 UserDialogs::~UserDialogs() = default;
 
+void UserDialogs::prepareSaveFileName(QWidget *) { }
+
 namespace {
 
 class DesktopDialogs final : public UserDialogs
@@ -21,6 +23,7 @@ public:
     }
 
     QString saveFileName(const SaveFileRequest &request) override { return runSaveDialog(request); }
+    void prepareSaveFileName(QWidget *parent) override { prepareSaveDialog(parent); }
 };
 
 UserDialogs *g_override = nullptr;

@@ -23,6 +23,9 @@ public:
     virtual void stopBox(const QString &caption, const QString &text) = 0;
     // The chosen full path, or an empty string when the user cancelled.
     virtual QString saveFileName(const SaveFileRequest &request) = 0;
+    // Called once the window a save dialog will open over has painted: the real dialogs make the
+    // next save dialog ahead, so that it opens at once. Answers given by a test need nothing.
+    virtual void prepareSaveFileName(QWidget *parent);
 };
 
 UserDialogs &userDialogs();

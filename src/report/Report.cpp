@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <qdrawutil.h>
 
@@ -96,6 +97,19 @@ void TForm3::build()
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm3::SpeedButton2Click);
+
+    // Once the first report shows, the save dialog is made ahead, so that it opens at once.
+    Memo1->installEventFilter(this);
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Memo1 && event->type() == QEvent::Paint) {
+        Memo1->removeEventFilter(this);
+        // After this paint is done: the report shows before anything else is made.
+        QTimer::singleShot(0, this, [this] { userDialogs().prepareSaveFileName(this); });
+    }
+    return LazyWidget::eventFilter(watched, event);
 }
 
 void TForm3::clearReport()

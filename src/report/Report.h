@@ -26,6 +26,7 @@ public:
 
 protected:
     void build() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SpeedButton1Click();
