@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LibraryWarmUp.h"
 #include "app/ProgramStyle.h"
 #include "common/ErrorBox.h"
 #include "common/ProgramIcon.h"
@@ -13,18 +14,33 @@
 
 #include <functional>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+namespace {
+
+// Starts warming the fonts up before Qt's own start-up, which it overlaps.
+int &withFontsWarmingUp(int &argc)
 {
+    startFontWarmUp();
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(withFontsWarmingUp(argc), argv)
+{
+    startBusWarmUp();
     setStyle(new ProgramStyle);   // the application takes ownership
     setWindowIcon(programIcon()); // every window shows it in its caption
     // Widgets lay out their first text before their own font is set (a date picker's field
     // does): with the program's font as the default, that costs no font of its own. The standard
     // dialogs lay their texts out themselves and keep the letters' own spacing.
+    awaitFontWarmUp(); // the first font is found here
     setFont(naturalProgramFont(11));
     // The windows are drawn for their Russian texts, left to right, whatever language Qt's own
     // dialogs speak: an explicit direction keeps a right-to-left translation from mirroring them.
     setLayoutDirection(Qt::LeftToRight);
     installScreenReaderSupport();
+    // The windows come next, and the main window's menu bar asks for the bus.
+    awaitBusWarmUp();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
