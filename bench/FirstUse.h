@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ProcessStart.h"
+#include "SystemDialog.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -34,6 +37,8 @@ public:
             m_done = true;
             QTimer::singleShot(0, qApp, [] {
                 std::printf("first-paint %lld\n", monotonicNanoseconds());
+                if (const double since = millisecondsSinceProcessStart(); since >= 0)
+                    std::printf("since-start %.2f\n", since);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -58,6 +63,7 @@ public:
         std::function<void()> click;               // may run a dialog's own event loop
         std::function<bool(QWidget *window)> ends; // the window whose first paint ends the step
         std::function<void()> done = {};           // after that paint (closes a dialog, say)
+        bool systemDialog = false; // ended instead by a dialog of the system's own, when seen
     };
 
     // The steps start once the main window has painted for the first time.
@@ -105,6 +111,20 @@ private:
             nextStepSoon();
         };
         m_ends = step.ends;
+        if (step.systemDialog) {
+            // Looked for from a timer, which the dialog's own event loop delivers.
+            m_ends = nullptr;
+            auto *look = new QTimer(this);
+            look->setInterval(1);
+            connect(look, &QTimer::timeout, this, [this, look] {
+                if (!systemDialogShown())
+                    return;
+                look->deleteLater();
+                look->stop();
+                m_painted();
+            });
+            look->start();
+        }
         m_clock.start();
         step.click();
     }

@@ -23,7 +23,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 status=0
 # In an empty folder: the save dialogs of both sides open there.
-(cd "$dir" && python3 "$root/bench/measure.py" "$build" "$runs") || status=1
+(cd "$dir" && /usr/bin/python3 "$root/bench/measure.py" "$build" "$runs") || status=1
 
 echo "in-process costs (median of 15 runs, each under 1 ms):"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_inprocess" -median 15 2>/dev/null \

@@ -107,8 +107,10 @@ struct FloorUses
                 {use == "report" ? "report" : nullptr, [this] { clickOn(report); },
                  [this](QWidget *window) { return window == reportWindow; }}};
         if (use == "save") {
-            steps.push_back({"save", [this] { clickOn(save); }, dialog, closeDialog});
-            steps.push_back({"save-again", [this] { clickOn(save); }, dialog, closeDialog});
+            const bool system = saveDialogIsTheSystems();
+            const auto close = system ? std::function<void()>(closeSystemDialog) : closeDialog;
+            steps.push_back({"save", [this] { clickOn(save); }, dialog, close, system});
+            steps.push_back({"save-again", [this] { clickOn(save); }, dialog, close, system});
         } else if (use != "report") {
             qFatal("no such first use: %s", use.constData());
         }

@@ -70,8 +70,10 @@ std::vector<FirstUse::Step> stepsOf(const QByteArray &use, TForm1 *main)
             {use == "report" ? "report" : nullptr,
              button([campPage] { return campPage->reportButton(); }), report}};
     if (use == "save") {
-        steps.push_back({"save", button(saveButton), saveDialog, closeDialog});
-        steps.push_back({"save-again", button(saveButton), saveDialog, closeDialog});
+        const bool system = saveDialogIsTheSystems();
+        const auto close = system ? std::function<void()>(closeSystemDialog) : closeDialog;
+        steps.push_back({"save", button(saveButton), saveDialog, close, system});
+        steps.push_back({"save-again", button(saveButton), saveDialog, close, system});
     } else if (use != "report") {
         qFatal("no such first use: %s", use.constData());
     }

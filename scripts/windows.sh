@@ -70,12 +70,14 @@ fi
 mkdir -p "$qt/translations"
 cp -u /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
 
-# configure_windows_build FOLDER: the program and its tests, built with the Windows Qt.
+# configure_windows_build FOLDER: the program, its tests and the bench programs (bench/windows.sh),
+# built with the Windows Qt.
 configure_windows_build() {
     cmake -S "$root" -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DLESOMER_WINDOWS_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DLESOMER_BUILD_TESTS=ON -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
+        -DLESOMER_BUILD_TESTS=ON -DLESOMER_BUILD_BENCH=ON \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/wine-run.sh" >/dev/null
 }
 
 # The time the tools write into what they make (strip into every program and DLL it strips): the

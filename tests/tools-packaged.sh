@@ -17,7 +17,8 @@ tools=(makensis wine wine64 wineboot wineserver winepath xdotool xprop xwininfo 
        git)
 unlisted=()
 for tool in "${tools[@]}"; do
-    grep -rqw -- "$tool" scripts tests .ci cmake packaging resources debian CMakeLists.txt || continue
+    grep -rqw -- "$tool" scripts tests bench .ci cmake packaging resources debian CMakeLists.txt \
+        || continue
     path=$(command -v "$tool") || continue
     package=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1)
     [ -n "$package" ] || package=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1)
