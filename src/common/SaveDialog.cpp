@@ -42,13 +42,21 @@ QPointer<QFileDialog> &preparedDialog()
 // one leaves as it goes.
 bool g_saveDialogOpen = false;
 
-// The dialog as it is made, before what a save asks for (name, folder, filter) is set.
+// The dialog as it is made: Qt's own, for saving, replacing a file without asking, modal;
+// what a save asks for (name, folder, filter, suffix) is set as it opens.
 std::unique_ptr<QFileDialog> newSaveDialog(QWidget *parent)
 {
     keepDialogSettingsPrivate();
     auto dialog = std::make_unique<QFileDialog>(parent);
+#ifndef Q_OS_MACOS
+    // The desktop portals' dialogs do not apply the default suffix; Qt's own dialog does. Set
+    // first, as Qt asks, so that a dialog made ahead is Qt's own whole.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite); // an existing file is simply replaced
+    dialog->setWindowModality(Qt::ApplicationModal);
     return dialog;
 }
 
@@ -88,12 +96,6 @@ QString runSaveDialog(const SaveFileRequest &request)
         const auto closed = qScopeGuard([] { g_saveDialogOpen = false; });
         dialog->setNameFilter(request.filter);
         dialog->setDefaultSuffix(request.defaultSuffix);
-        dialog->setOption(QFileDialog::DontConfirmOverwrite); // an existing file is simply replaced
-#ifndef Q_OS_MACOS
-        // The desktop portals' dialogs do not apply the default suffix; Qt's own dialog does.
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-#endif
-        dialog->setWindowModality(Qt::ApplicationModal);
         const QFileInfo proposed(request.proposedName);
         if (proposed.isAbsolute()) {
             dialog->setDirectory(proposed.absolutePath());
