@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QObject>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -149,4 +152,28 @@ inline void clickOn(QWidget *widget, QPoint where = {})
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+// The clicks the first uses share: a tab of the page control, an item of the menu bar.
+inline std::function<void()> tabClick(QTabBar *tabs, int index)
+{
+    return [tabs, index] { clickOn(tabs, tabs->tabRect(index).center()); };
+}
+
+inline std::function<void()> menuClick(QMenuBar *bar, int index)
+{
+    return [bar, index] { clickOn(bar, bar->actionGeometry(bar->actions().at(index)).center()); };
+}
+
+// The save dialog opened twice by the same click, each time timed and closed: Qt's, ended by its
+// first paint, or the system's own, ended when it is seen.
+inline std::vector<FirstUse::Step> saveDialogTwice(const std::function<void()> &clickSave)
+{
+    const auto dialog
+            = [](QWidget *window) { return qobject_cast<QFileDialog *>(window) != nullptr; };
+    const bool system = saveDialogIsTheSystems();
+    const std::function<void()> close = system ? std::function<void()>(closeSystemDialog)
+                                               : [] { QApplication::activeModalWidget()->close(); };
+    return {{"save", clickSave, dialog, close, system},
+            {"save-again", clickSave, dialog, close, system}};
 }

@@ -80,22 +80,11 @@ struct FloorUses
     std::vector<FirstUse::Step> steps(const QByteArray &use)
     {
         const auto mainWindow = [this](QWidget *window) { return window == main; };
-        const auto tab = [this](int index) {
-            return [this, index] {
-                clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
-            };
-        };
+        const auto tab = [this](int index) { return tabClick(tabs->tabBar(), index); };
         const auto dialog
                 = [](QWidget *window) { return qobject_cast<QDialog *>(window) != nullptr; };
-        const auto closeDialog = [] { QApplication::activeModalWidget()->close(); };
-        if (use == "about") {
-            return {{"about",
-                     [this] {
-                         QMenuBar *bar = main->menuBar();
-                         clickOn(bar, bar->actionGeometry(bar->actions().at(1)).center());
-                     },
-                     dialog}};
-        }
+        if (use == "about")
+            return {{"about", menuClick(main->menuBar(), 1), dialog}};
         if (use == "page")
             return {{"page", tab(1), mainWindow}};
         if (use == "general")
@@ -107,10 +96,8 @@ struct FloorUses
                 {use == "report" ? "report" : nullptr, [this] { clickOn(report); },
                  [this](QWidget *window) { return window == reportWindow; }}};
         if (use == "save") {
-            const bool system = saveDialogIsTheSystems();
-            const auto close = system ? std::function<void()>(closeSystemDialog) : closeDialog;
-            steps.push_back({"save", [this] { clickOn(save); }, dialog, close, system});
-            steps.push_back({"save-again", [this] { clickOn(save); }, dialog, close, system});
+            for (FirstUse::Step &step : saveDialogTwice([this] { clickOn(save); }))
+                steps.push_back(std::move(step));
         } else if (use != "report") {
             qFatal("no such first use: %s", use.constData());
         }

@@ -9,7 +9,6 @@
 #include "report/Report.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,13 +25,8 @@ std::vector<FirstUse::Step> stepsOf(const QByteArray &use, TForm1 *main)
     const auto mainWindow = [main](QWidget *window) { return window == main; };
     const auto about = [](QWidget *window) { return qobject_cast<TForm2 *>(window) != nullptr; };
     const auto report = [](QWidget *window) { return qobject_cast<TForm3 *>(window) != nullptr; };
-    const auto saveDialog
-            = [](QWidget *window) { return qobject_cast<QFileDialog *>(window) != nullptr; };
-    const auto closeDialog = [] { QApplication::activeModalWidget()->close(); };
     QTabBar *tabs = main->findChild<QTabWidget *>()->tabBar();
-    const auto tab = [tabs](int index) {
-        return [tabs, index] { clickOn(tabs, tabs->tabRect(index).center()); };
-    };
+    const auto tab = [tabs](int index) { return tabClick(tabs, index); };
     const auto button = [](auto control) { return [control] { clickOn(control()); }; };
     const auto saveButton = [] {
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -44,12 +38,7 @@ std::vector<FirstUse::Step> stepsOf(const QByteArray &use, TForm1 *main)
     GeneralPage *general = main->generalPage();
 
     if (use == "about") {
-        return {{"about",
-                 [main] {
-                     QMenuBar *bar = main->menuBar();
-                     clickOn(bar, bar->actionGeometry(bar->actions().at(1)).center());
-                 },
-                 about}};
+        return {{"about", menuClick(main->menuBar(), 1), about}};
     }
     if (use == "page")
         return {{"page", tab(1), mainWindow}};
@@ -70,10 +59,8 @@ std::vector<FirstUse::Step> stepsOf(const QByteArray &use, TForm1 *main)
             {use == "report" ? "report" : nullptr,
              button([campPage] { return campPage->reportButton(); }), report}};
     if (use == "save") {
-        const bool system = saveDialogIsTheSystems();
-        const auto close = system ? std::function<void()>(closeSystemDialog) : closeDialog;
-        steps.push_back({"save", button(saveButton), saveDialog, close, system});
-        steps.push_back({"save-again", button(saveButton), saveDialog, close, system});
+        for (FirstUse::Step &step : saveDialogTwice(button(saveButton)))
+            steps.push_back(std::move(step));
     } else if (use != "report") {
         qFatal("no such first use: %s", use.constData());
     }
