@@ -6,6 +6,9 @@
 # server that never comes up is ended by the test's own timeout). The caller ends the server.
 start_private_x() {
     local dir=$1
+    # A folder used before holds the last server's number: gone first, or the wait below could
+    # read it before this server's redirection empties the file.
+    rm -f "$dir/display"
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -ac >"$dir/display" 2>"$dir/xvfb.log" &
     x_server=$!
     until [ -s "$dir/display" ]; do
