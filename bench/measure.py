@@ -133,8 +133,8 @@ def main():
     if sys.argv[1] == "--windows":
         windows(sys.argv[2], int(sys.argv[3]))
     build, runs = sys.argv[1], int(sys.argv[2])
-    program = os.path.join(build, "bench", "bench_startup_program")
-    floor = os.path.join(build, "bench", "bench_startup_floor")
+    program = os.path.join(build, "bench_startup_program")
+    floor = os.path.join(build, "bench_startup_floor")
     base = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="ru_RU.UTF-8")
     base.pop("DBUS_SESSION_BUS_ADDRESS", None)
     base.pop("LC_ALL", None)

@@ -26,7 +26,7 @@ status=0
 (cd "$dir" && /usr/bin/python3 "$root/bench/measure.py" "$build" "$runs") || status=1
 
 echo "in-process costs (median of 15 runs, each under 1 ms):"
-QT_QPA_PLATFORM=offscreen "$build/bench/bench_inprocess" -median 15 2>/dev/null \
+QT_QPA_PLATFORM=offscreen "$build/bench_inprocess" -median 15 2>/dev/null \
     | awk '/^RESULT/ { name = $3 } /msecs per iteration/ { print "  " name " " $1 " ms";
            if ($1 + 0 >= 1) bad = 1 } END { exit bad }' || status=1
 exit $status

@@ -10,6 +10,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
+
+#include <link.h>
 
 namespace {
 
@@ -70,6 +73,23 @@ QString answerSaveDialogQuestion()
 bool saveDialogIsWindowsOwn()
 {
     return false;
+}
+
+bool qtLibraryLoaded(const char *module)
+{
+    struct Search
+    {
+        QByteArray name;
+        bool found = false;
+    } search {QByteArray("/libQt6") + module + ".so"};
+    dl_iterate_phdr(
+            [](dl_phdr_info *info, size_t, void *data) {
+                auto *search = static_cast<Search *>(data);
+                search->found = std::strstr(info->dlpi_name, search->name.constData()) != nullptr;
+                return int(search->found);
+            },
+            &search);
+    return search.found;
 }
 
 QString fromWindows1251(const QByteArray &bytes)

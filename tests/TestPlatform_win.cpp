@@ -232,3 +232,9 @@ QStringList LeftBehind::found() const
     }
     return added;
 }
+
+bool qtLibraryLoaded(const char *module)
+{
+    const QString name = QStringLiteral("Qt6%1.dll").arg(QLatin1StringView(module));
+    return GetModuleHandleW(reinterpret_cast<const wchar_t *>(name.utf16())) != nullptr;
+}

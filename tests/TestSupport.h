@@ -151,6 +151,9 @@ void answerNextSaveDialog(const QString &typed, SaveDialogSeen *seen = nullptr);
 // rather than Qt's.
 bool saveDialogIsWindowsOwn();
 
+// Whether the process has the Qt library of the name ("PrintSupport") loaded.
+bool qtLibraryLoaded(const char *module);
+
 // What a run of the program in a child process could keep for good (its settings), for a test
 // to look at after the run: on Windows the keys under HKEY_CURRENT_USER\Software (the key Qt's
 // dialogs kept their settings in is deleted first); elsewhere what the run leaves in the fresh

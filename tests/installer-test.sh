@@ -138,8 +138,8 @@ for mode in AllUsers CurrentUser; do
     for _ in 1 2; do
         wine "$installer" /S /$mode && wineserver -w
     done
-    for file in lesomer.exe Qt6Core.dll plugins/platforms/qwindows.dll translations/qtbase_ru.qm \
-        Uninstall.exe; do
+    for file in lesomer.exe lesomer_printer.dll Qt6Core.dll plugins/platforms/qwindows.dll \
+        translations/qtbase_ru.qm Uninstall.exe; do
         [ -f "$unix_folder/$file" ] || fail "$mode: no $folder\\$file"
     done
     [ -f "$unix_menu/Лесомер.lnk" ] || fail "$mode: no Start-menu entry in $menu"

@@ -20,6 +20,8 @@ for file in usr/bin/lesomer \
             usr/share/icons/hicolor/scalable/apps/org.lesomer.Lesomer.svg; do
     [ -e "$stage/$file" ] || fail "the install lacks $file"
 done
+find "$stage/usr/lib" -path '*/lesomer/liblesomer_printer.so' | grep -q . \
+    || fail "the install lacks the printing module (lesomer/liblesomer_printer.so under usr/lib)"
 # The icon at every size a desktop asks for, each drawn at its size.
 for size in 16 24 32 48 64 128 256; do
     icon=$stage/usr/share/icons/hicolor/${size}x$size/apps/org.lesomer.Lesomer.png
@@ -50,6 +52,15 @@ done
 # Stripped: the symbols went to the -dbgsym package.
 dpkg-deb -x "$deb" "$stage/deb"
 file "$stage/deb/usr/bin/lesomer" | grep -q ', stripped' || fail "the program is not stripped"
+# The printing module, in the program's private library folder, where the program looks for it:
+# the way from its own folder is built into it.
+module=$(grep -o ' \./usr/lib/[^ ]*/lesomer/liblesomer_printer\.so$' <<<"$contents") \
+    || fail "$deb lacks the printing module"
+module=$stage/deb/${module# ./}
+file "$module" | grep -q ', stripped' || fail "the printing module is not stripped"
+way=$(realpath -m --relative-to="$stage/deb/usr/bin" "$(dirname "$module")")
+grep -qaF "$way" "$stage/deb/usr/bin/lesomer" \
+    || fail "the program does not look for its printing module in $way"
 
 changes=$(ls "$first"/lesomer_*.changes)
 lintian --pedantic --info --fail-on error,warning "$changes" \

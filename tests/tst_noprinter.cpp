@@ -1,10 +1,15 @@
-// Printing where no scheduler answers: the user is told, nothing is written, the program goes on.
+// Printing where it cannot be done, because no scheduler answers or the printing module is not
+// there: the user is told, nothing is written, the program goes on.
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
+#include "common/Failure.h"
+#include "report/PrinterModule.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +21,17 @@ class NoPrinterTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Qt's print support comes with the first print: a program started and a report shown have
+    // not loaded it.
+    void initTestCase()
+    {
+        Program program;
+        program.main.page(IndicatorKey::CampDensity)->process();
+        program.main.page(IndicatorKey::CampDensity)->reportButton()->click();
+        QVERIFY(program.report.isVisible());
+        QVERIFY(!qtLibraryLoaded("PrintSupport"));
+    }
+
     void noDefaultPrinter()
     {
         QTemporaryDir folder;
@@ -32,6 +48,7 @@ private Q_SLOTS:
                  QStringLiteral("There is no default printer currently selected."));
         QCOMPARE(program.report.reportLines(), before);
         QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(qtLibraryLoaded("PrintSupport"));
         // The program goes on: the next command works.
         click(print);
         QCOMPARE(dialogs.boxes.size(), 2);
@@ -74,6 +91,51 @@ private Q_SLOTS:
         QCOMPARE(icon, QMessageBox::Critical);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The module is looked for in the folders in turn; where none has it, printing fails with a
+    // message that names it and says why.
+    void printerModule_data()
+    {
+        QTest::addColumn<bool>("damaged");         // a file of the module's name that is no library
+        QTest::addColumn<bool>("inProgramFolder"); // the program's folder is looked in last
+        QTest::newRow("in no folder") << false << false;
+        QTest::newRow("damaged") << true << false;
+        QTest::newRow("in a later folder") << true << true;
+    }
+    void printerModule()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(bool, inProgramFolder);
+        QTemporaryDir folder;
+        if (damaged) {
+            // The names a module has on Linux and on Windows.
+            for (const char *name : {"liblesomer_printer.so", "lesomer_printer.dll"}) {
+                QFile file(folder.filePath(QString::fromLatin1(name)));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("not a library\n");
+            }
+        }
+        QStringList folders {folder.path()};
+        if (inProgramFolder)
+            folders.append(QCoreApplication::applicationDirPath());
+        try {
+            PrinterModule &module = loadPrinterModule(folders);
+            QVERIFY2(inProgramFolder, "a module was loaded from a folder without one");
+            // No scheduler answers here: the module says there is no default printer.
+            QVERIFY(!module.defaultPrinterJob(QFont()));
+        } catch (const Failure &failure) {
+            QVERIFY2(!inProgramFolder, qPrintable(failure.message()));
+            const QString prefix = QStringLiteral(
+                    "Printing is not available: the module lesomer_printer could not be loaded (");
+            QVERIFY2(failure.message().startsWith(prefix), qPrintable(failure.message()));
+            if (damaged)
+                QVERIFY2(failure.message().contains(QDir::toNativeSeparators(folder.path()))
+                                 || failure.message().contains(folder.path()),
+                         qPrintable(failure.message()));
+            else
+                QCOMPARE(failure.message(), prefix + QStringLiteral("not found)"));
+        }
     }
 };
 

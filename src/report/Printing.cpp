@@ -3,16 +3,11 @@
 #include "common/Failure.h"
 #include "common/TextStyle.h"
 #include "common/UserDialogs.h"
-#include "report/SpoolerAnswer.h"
+#include "report/PrinterModule.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QFont>
 #include <QScopeGuard>
-
-#include <optional>
 
 PageFlow::PageFlow(int characterHeight, int pageHeight)
     : m_characterHeight(characterHeight), m_pageHeight(pageHeight)
@@ -56,62 +51,9 @@ QStringList breakToWidth(const QString &line, int width,
     return pieces;
 }
 
-PrintJob::~PrintJob() = default;
 PrintSource::~PrintSource() = default;
 
 namespace {
-
-// A job on the system's default printer through Qt's print support (CUPS on Linux).
-class PrinterJob final : public PrintJob
-{
-public:
-    explicit PrinterJob(const QPrinterInfo &printer) : m_printer(printer, QPrinter::HighResolution)
-    {
-        m_printer.setDocName(QString());
-    }
-
-    // With no printer at all Qt's printer quietly writes a PDF file instead of printing.
-    bool hasPrinter() const
-    {
-        return m_printer.outputFormat() == QPrinter::NativeFormat
-                && !m_printer.printerName().isEmpty();
-    }
-
-    bool open() override
-    {
-        if (!m_painter.begin(&m_printer))
-            return false;
-        // Paper has no fixed-size boxes to fit: the letters keep their own spacing.
-        QFont font = naturalProgramFont(11);
-        font.setPointSize(8);
-        m_painter.setFont(QFont(font, &m_printer));
-        m_metrics.emplace(m_painter.font(), &m_printer);
-        m_area = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
-        return true;
-    }
-    int characterHeight() const override { return m_metrics->height(); }
-    int pageWidth() const override { return m_area.width(); }
-    int pageHeight() const override { return m_area.height(); }
-    int textHeight(const QString &) const override { return m_metrics->height(); }
-    int textWidth(const QString &text) const override { return m_metrics->horizontalAdvance(text); }
-    bool drawLine(int top, const QString &text) override
-    {
-        m_painter.drawText(0, top + m_metrics->ascent(), text);
-        return m_printer.printerState() != QPrinter::Error;
-    }
-    bool newPage() override { return m_printer.newPage(); }
-    bool close() override
-    {
-        const bool ended = m_painter.end();
-        return ended && m_printer.printerState() != QPrinter::Error && spoolerTookTheJob();
-    }
-
-private:
-    QPrinter m_printer;
-    QPainter m_painter;
-    std::optional<QFontMetrics> m_metrics;
-    QRect m_area;
-};
 
 PrintJobFactory g_factory;
 bool g_printing = false;
@@ -144,11 +86,12 @@ bool sendLines(PrintJob &job, const PrintSource &source)
 PrintJobFactory defaultPrintJobFactory()
 {
     return []() -> std::unique_ptr<PrintJob> {
-        // Only the default printer: where there is none, Qt's printer would take the first queue
-        // the system has, a printer the user never chose.
-        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        auto job = printer.isNull() ? nullptr : std::make_unique<PrinterJob>(printer);
-        if (!job || !job->hasPrinter())
+        static PrinterModule &module = loadPrinterModule(printerModuleFolders());
+        // Paper has no fixed-size boxes to fit: the letters keep their own spacing.
+        QFont font = naturalProgramFont(11);
+        font.setPointSize(8);
+        std::unique_ptr<PrintJob> job = module.defaultPrinterJob(font);
+        if (!job)
             throw Failure(QStringLiteral("There is no default printer currently selected"));
         return job;
     };

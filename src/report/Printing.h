@@ -36,7 +36,7 @@ QStringList breakToWidth(const QString &line, int width,
 class PrintJob
 {
 public:
-    virtual ~PrintJob();
+    virtual ~PrintJob() = default;
     virtual bool open() = 0;
     virtual int characterHeight() const = 0;
     virtual int pageWidth() const = 0;
