@@ -1,5 +1,5 @@
 // The test support's pieces for the platforms other than Windows: Qt's own save dialog, Qt's
-// code page converter, and the home and temporary folders a run is given.
+// code page converter, the libraries loaded, and the home and temporary folders a run is given.
 #include "TestPlatform.h"
 
 #include <QDir>

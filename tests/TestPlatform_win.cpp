@@ -1,5 +1,5 @@
-// The Windows pieces of the test support: Windows' own save dialog, its code page and its
-// registry.
+// The Windows pieces of the test support: Windows' own save dialog, its code page, the DLLs
+// loaded, and its registry.
 #include "TestPlatform.h"
 
 #include <QDir>
