@@ -9,6 +9,9 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "lesomer.xpm"
+#include "lesomer64.xpm"
+
 namespace {
 
 // How many pixels of the picture have exactly this colour.
@@ -106,6 +109,25 @@ private Q_SLOTS:
             QVERIFY(program.main.isEnabled());
             QCOMPARE(program.main.grab().toImage(), before);
         }
+    }
+
+    // The program reads its drawings itself: to the pixel as Qt's XPM reader does.
+    void drawingsRead_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QImage>("drawing");
+        QTest::newRow("32") << 32 << QImage(lesomer_xpm);
+        QTest::newRow("64") << 64 << QImage(lesomer64_xpm);
+    }
+
+    void drawingsRead()
+    {
+        QFETCH(int, size);
+        QFETCH(QImage, drawing);
+        QCOMPARE(drawing.size(), QSize(size, size));
+        const QImage read = programPixmap(size).toImage();
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+                 drawing.convertToFormat(QImage::Format_ARGB32));
     }
 
     void icon()
