@@ -30,7 +30,6 @@ QLabel *makeStyledLabel(QWidget *parent, QAnyStringView objectName, const QStrin
                         QPoint pos, TextStyle style)
 {
     QLabel *label = makeLabel(parent, objectName, caption, pos);
-    label->setTextFormat(Qt::PlainText);
     applyTextStyle(label, style);
     // One line, as wide as its column: sizing each label to its text would lay every text out
     // twice at start.
@@ -170,11 +169,9 @@ void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)
                     QStringLiteral("Указанная дата проведения исследования:"), {416, 48},
                     TextStyle::Heading);
     m_dateField = makeStaticText(this, layout.dateFieldName, layout.dateField);
-    m_dateField->setTextFormat(Qt::PlainText);
     makeStyledLabel(this, QStringLiteral("valueCaption"), text(m_indicator.valueCaption),
                     {416, 104}, TextStyle::Heading);
     m_valueField = makeStaticText(this, layout.valueFieldName, layout.valueField);
-    m_valueField->setTextFormat(Qt::PlainText);
     makeBevel(this, QStringLiteral("resultLine"), {413, layout.resultLineY, 308, 3});
 
     makeStyledLabel(this, QStringLiteral("conclusionCaption"), QStringLiteral("Вывод:"),

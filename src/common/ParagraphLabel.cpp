@@ -9,9 +9,10 @@ constexpr int kParagraphLinePitch = 13;
 
 } // namespace
 
-ParagraphLabel::ParagraphLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+ParagraphLabel::ParagraphLabel(const QString &text, QWidget *parent) : QLabel(parent)
 {
-    setTextFormat(Qt::PlainText);
+    setTextFormat(Qt::PlainText); // before the text, which is then not scanned for markup
+    setText(text);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -19,7 +19,10 @@
 
 QLabel *makeLabel(QWidget *parent, QAnyStringView name, const QString &text, QPoint pos)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    // Set before the text: a label left to guess would scan every text for markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->move(pos);
     return label;
@@ -28,6 +31,7 @@ QLabel *makeLabel(QWidget *parent, QAnyStringView name, const QString &text, QPo
 QLabel *makeStaticText(QWidget *parent, QAnyStringView name, const QRect &geometry)
 {
     auto *field = new QLabel(parent);
+    field->setTextFormat(Qt::PlainText);
     field->setObjectName(name);
     field->setGeometry(geometry);
     field->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -9,6 +9,7 @@ class QFrame;
 class QPlainTextEdit;
 
 // Small factories for the kinds of control every window uses; each names and places its control.
+// The labels show their texts as plain text.
 QLabel *makeLabel(QWidget *parent, QAnyStringView name, const QString &text, QPoint pos);
 QLabel *makeStaticText(QWidget *parent, QAnyStringView name, const QRect &geometry);
 QFrame *makeBevel(QWidget *parent, QAnyStringView name, const QRect &geometry);
