@@ -7,7 +7,8 @@
 // nothing but warm its library up, and is joined before the program first uses that library.
 // Elsewhere there is nothing to warm up (LibraryWarmUp.cpp).
 
-// Touches nothing of Qt: may start before the application object exists.
+// Touches nothing of Qt: may start before the application object exists. On Linux it first has
+// the program's threads share one heap.
 void startFontWarmUp();
 void awaitFontWarmUp();
 // Once the application object exists (Qt's D-Bus threads belong to it).

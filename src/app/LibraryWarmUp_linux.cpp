@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <malloc.h>
+
 #include <thread>
 
 namespace {
@@ -22,6 +24,13 @@ void await(std::jthread &warmUp)
 
 void startFontWarmUp()
 {
+#ifdef M_ARENA_MAX
+    // Every thread of the program allocates from the main heap (the C library would give each
+    // thread that allocates an arena of its own): what fontconfig keeps and frees here then sits
+    // with the rest of the start-up's data, and Qt's own threads (the X event reader, D-Bus, the
+    // thread pool) hold no arenas either. None of them allocates much, or often.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Reads the configuration and maps the font cache, which Qt's font database then finds done.
     g_fonts = std::jthread([] { FcInit(); });
 }
