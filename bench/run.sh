@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds in Release and measures, against a bare Qt program on an X server of its own: start-up
-# to the main window's first paint and its memory, each first use from its click to its first
-# paint, and the in-process costs. Usage: bench/run.sh [RUNS]   (at least 15 runs each)
+# Builds as scripts/run.sh does (RelWithDebInfo: -O2, the optimization of the Debian package too)
+# and measures, against a bare Qt program on an X server of its own: start-up to the main
+# window's first paint and its memory, each first use from its click to its first paint, and the
+# in-process costs. Usage: bench/run.sh [RUNS]   (at least 15 runs each)
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 source "$root/tests/lib/private-x.sh"
 
@@ -9,7 +10,7 @@ runs=${1:-21}
 [ "$runs" -ge 15 ] || { echo "at least 15 runs each" >&2; exit 2; }
 install_missing_packages
 build=${LESOMER_BENCH_BUILD_DIR:-$root/build-bench}
-LESOMER_BUILD_TYPE=Release
+LESOMER_BUILD_TYPE=RelWithDebInfo
 build_program -DLESOMER_BUILD_TESTS=OFF -DLESOMER_BUILD_BENCH=ON
 
 # An X server no desktop shares: no window manager, compositor or other program to wait for.
