@@ -35,8 +35,9 @@ QImage readDrawing(const char *const *xpm)
     for (int i = 1; i <= colours; ++i) {
         const char *const line = xpm[i];
         const char *const value = line + std::strlen("? c ");
+        const char *const valueEnd = value + std::strlen(value);
         unsigned rgb = 0;
-        if (*value == '#' && std::from_chars(value + 1, value + 7, rgb, 16).ec == std::errc())
+        if (*value == '#' && std::from_chars(value + 1, valueEnd, rgb, 16).ec == std::errc())
             colourOf[static_cast<unsigned char>(line[0])] = 0xff000000u | rgb;
     }
 
