@@ -31,7 +31,7 @@ QImage readDrawing(const char *const *xpm)
     }
     const auto [columns, rows, colours] = header;
 
-    std::array<QRgb, 256> colourOf{}; // a character of no colour, and None, are transparent
+    std::array<QRgb, 256> colourOf {}; // a character of no colour, and None, are transparent
     for (int i = 1; i <= colours; ++i) {
         const char *const line = xpm[i];
         const char *const value = line + std::strlen("? c ");
