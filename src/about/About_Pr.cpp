@@ -21,9 +21,9 @@ QLabel *makeText(QWidget *parent, const QString &name, const QString &text, cons
                  TextStyle style, bool wraps)
 {
     // Wrapped texts keep the designed line pitch, so that they fit their boxes.
-    QLabel *label = wraps ? new ParagraphLabel(text, parent) : new QLabel(text, parent);
+    QLabel *label = wraps ? new ParagraphLabel(text, parent)
+                          : makeLabel(parent, name, text, geometry.topLeft());
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyTextStyle(label, style);
     label->setGeometry(geometry);
