@@ -75,21 +75,36 @@ bool saveDialogIsWindowsOwn()
     return false;
 }
 
-bool qtLibraryLoaded(const char *module)
+namespace {
+
+// Whether a loaded library's path has the part in it.
+bool libraryLoaded(const QByteArray &part)
 {
     struct Search
     {
-        QByteArray name;
+        QByteArray part;
         bool found = false;
-    } search {QByteArray("/libQt6") + module + ".so"};
+    } search {part};
     dl_iterate_phdr(
             [](dl_phdr_info *info, size_t, void *data) {
                 auto *search = static_cast<Search *>(data);
-                search->found = std::strstr(info->dlpi_name, search->name.constData()) != nullptr;
+                search->found = std::strstr(info->dlpi_name, search->part.constData()) != nullptr;
                 return int(search->found);
             },
             &search);
     return search.found;
+}
+
+} // namespace
+
+bool qtLibraryLoaded(const char *module)
+{
+    return libraryLoaded(QByteArray("/libQt6") + module + ".so");
+}
+
+bool imagePluginLoaded()
+{
+    return libraryLoaded("/imageformats/");
 }
 
 QString fromWindows1251(const QByteArray &bytes)

@@ -233,8 +233,28 @@ QStringList LeftBehind::found() const
     return added;
 }
 
+namespace {
+
+bool dllLoaded(const QString &name)
+{
+    return GetModuleHandleW(reinterpret_cast<const wchar_t *>(name.utf16())) != nullptr;
+}
+
+} // namespace
+
 bool qtLibraryLoaded(const char *module)
 {
-    const QString name = QStringLiteral("Qt6%1.dll").arg(QLatin1StringView(module));
-    return GetModuleHandleW(reinterpret_cast<const wchar_t *>(name.utf16())) != nullptr;
+    return dllLoaded(QStringLiteral("Qt6%1.dll").arg(QLatin1StringView(module)));
+}
+
+bool imagePluginLoaded()
+{
+    for (const QString &folder : QCoreApplication::libraryPaths()) {
+        const QDir plugins(folder + QStringLiteral("/imageformats"));
+        for (const QString &name : plugins.entryList({QStringLiteral("*.dll")}, QDir::Files)) {
+            if (dllLoaded(name))
+                return true;
+        }
+    }
+    return false;
 }

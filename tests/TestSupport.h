@@ -153,6 +153,8 @@ bool saveDialogIsWindowsOwn();
 
 // Whether the process has the Qt library of the name ("PrintSupport") loaded.
 bool qtLibraryLoaded(const char *module);
+// Whether the process has one of Qt's image-format plugins (GIF, ICO, JPEG) loaded.
+bool imagePluginLoaded();
 
 // What a run of the program in a child process could keep for good (its settings), for a test
 // to look at after the run: on Windows the keys under HKEY_CURRENT_USER\Software (the key Qt's

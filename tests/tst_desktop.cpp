@@ -1,20 +1,78 @@
-// The program as a desktop program: Qt's own dialogs in Russian, and twice the size on a
-// high-DPI screen.
+// The program as a desktop program: a start that reads no image, Qt's own dialogs in Russian,
+// and twice the size on a high-DPI screen.
 #include "TestSupport.h"
 #include "common/ProgramIcon.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <memory>
 
 class DesktopTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The start reads no image: the menu bar's overflow button, which these windows never show,
+    // has its icon read when it is first drawn, and the start loads no image-format plugin for
+    // it (Qt's image reader loads every one before its first image).
+    void initTestCase()
+    {
+        Program program;
+        program.main.repaint();
+        QVERIFY(!imagePluginLoaded());
+    }
+
+    // An overflow button's icon, read when first wanted, draws as the platform style's own, at
+    // each of its sizes, and still once the widget it was asked for is gone.
+    void overflowIconsAsTheStyleDraws_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("widgetGone");
+        QTest::newRow("menu bar's") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << false;
+        QTest::newRow("menu bar's, the bar gone")
+                << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+        QTest::newRow("vertical tool bar's")
+                << int(QStyle::SP_ToolBarVerticalExtensionButton) << false;
+    }
+    void overflowIconsAsTheStyleDraws()
+    {
+        QFETCH(int, icon);
+        QFETCH(bool, widgetGone);
+        const auto which = QStyle::StandardPixmap(icon);
+        auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(style);
+        auto widget = std::make_unique<QWidget>();
+        const QIcon deferred = style->standardIcon(which, nullptr, widget.get());
+        const QIcon own = style->baseStyle()->standardIcon(which, nullptr, widget.get());
+        if (widgetGone)
+            widget.reset();
+        QVERIFY(!own.isNull());
+        QCOMPARE(deferred.isNull(), false);
+        QCOMPARE(deferred.availableSizes(), own.availableSizes());
+        const auto painted = [](const QIcon &icon, const QSize &size) {
+            QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+            return image;
+        };
+        for (const QSize &size : own.availableSizes()) {
+            for (qreal ratio : {1.0, 2.0}) {
+                QCOMPARE(deferred.pixmap(size, ratio).toImage(), own.pixmap(size, ratio).toImage());
+                QCOMPARE(deferred.pixmap(size, ratio, QIcon::Disabled).toImage(),
+                         own.pixmap(size, ratio, QIcon::Disabled).toImage());
+            }
+            QCOMPARE(painted(deferred, size), painted(own, size));
+        }
+    }
+
     void standardDialogsSpeakRussian()
     {
         auto *application = static_cast<Application *>(QCoreApplication::instance());
