@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <qt_windows.h>
@@ -98,6 +99,35 @@ void clickAsWindowsDoes(QWidget *widget)
     SendInput(2, input, sizeof(INPUT));
 }
 
+// The native window's place and size as Windows has them the moment Qt makes the window.
+class CreationWatch final : public QObject
+{
+public:
+    explicit CreationWatch(QWidget *window) : m_window(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WinIdChange && !made)
+            made = GetWindowRect(handleOf(m_window), &rect);
+        return false;
+    }
+
+    bool made = false;
+    RECT rect {};
+
+private:
+    QWidget *m_window;
+};
+
+QString text(const RECT &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.left)
+            .arg(rect.top)
+            .arg(rect.right - rect.left)
+            .arg(rect.bottom - rect.top);
+}
+
 } // namespace
 
 class WindowsSystemTest : public QObject
@@ -163,6 +193,26 @@ private Q_SLOTS:
         QCOMPARE(after.maximum.height() - before.maximum.height(), 677 - 500);
         QCOMPARE(after.minimum, after.maximum);
         QCOMPARE(after.maximum.width(), before.maximum.width());
+    }
+
+    // The main window is made where it is shown, at its size, centred with the frame as Qt
+    // counts it: Windows is not asked to move or resize the new window before it appears.
+    void mainWindowIsMadeInItsPlace()
+    {
+        ProgramWindows windows;
+        const CreationWatch watch(&windows.main);
+        windows.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.main));
+        QVERIFY(watch.made);
+        RECT shown {};
+        QVERIFY(GetWindowRect(handleOf(&windows.main), &shown));
+        QVERIFY2(EqualRect(&watch.rect, &shown),
+                 qPrintable(QStringLiteral("made at %1, shown at %2")
+                                    .arg(text(watch.rect), text(shown))));
+        const QPoint offCentre = windows.main.frameGeometry().center()
+                - windows.main.screen()->availableGeometry().center();
+        QVERIFY2(offCentre.isNull(),
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     // While About is shown, Windows itself refuses the main window (it beeps and flashes About,

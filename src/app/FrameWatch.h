@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -11,3 +14,8 @@ class QWidget;
 // life of the window, watched from before its native window exists. False where nothing is
 // watched: the frame is known by the window's first paint.
 bool watchFrameExtents(QWidget *window, std::function<void()> told);
+
+// The frame the window system will put around the window, where it is known before the native
+// window exists: on Windows, the frame Windows gives a window of the window's kind. Nothing where
+// a window manager frames the window once it is shown.
+std::optional<QMargins> frameBeforeCreation(const QWidget *window);

@@ -80,3 +80,8 @@ bool watchFrameExtents(QWidget *window, std::function<void()> told)
     new FrameExtentsFilter(window, atom, std::move(told));
     return true;
 }
+
+std::optional<QMargins> frameBeforeCreation(const QWidget *)
+{
+    return std::nullopt; // the window manager's own, told after the window is mapped
+}

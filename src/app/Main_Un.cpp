@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -221,6 +222,28 @@ void TForm1::FormCreate()
     m_shownPage = PageControl1->currentIndex();
 }
 
+void TForm1::setVisible(bool visible)
+{
+    if (visible && !m_centred && !testAttribute(Qt::WA_WState_Created))
+        placeBeforeCreation();
+    QMainWindow::setVisible(visible);
+}
+
+// Where the frame is known before the window exists, the window is made at its fixed size in its
+// centred place: each move or resize of the new window costs a round of window messages.
+void TForm1::placeBeforeCreation()
+{
+    const std::optional<QMargins> frame = frameBeforeCreation(this);
+    const QScreen *screen = this->screen();
+    if (!frame || !screen)
+        return;
+    ensurePolished(); // the style's metrics, which the menu bar's height comes from
+    layout()->activate(); // the fixed size
+    QRect framed(QPoint(), size().grownBy(*frame));
+    framed.moveCenter(screen->availableGeometry().center());
+    setGeometry(framed.marginsRemoved(*frame));
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -282,7 +305,8 @@ void TForm1::centreOnScreen()
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        if (frame.topLeft() != frameGeometry().topLeft())
+            move(frame.topLeft());
     }
 }
 

@@ -43,6 +43,8 @@ public:
     QStringList R4() const;
     QStringList R5() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -51,6 +53,7 @@ protected:
 
 private:
     void setOuterHeight(int height);
+    void placeBeforeCreation();
     void centreOnScreen();
     void centreWithFrame();
     void FormCreate();
