@@ -12,9 +12,11 @@ bool watchFrameExtents(QWidget *, std::function<void()>)
     return false;
 }
 
-// The frame of a titled top-level window as Qt asks Windows for it: a thin dialog frame where the
-// size is fixed, a sizing frame elsewhere, and the caption. Other kinds of window are left to
-// be measured once they exist.
+// The frame of a titled top-level window as Qt counts it once the window exists: the frame that
+// Windows gives the window's style (a thin dialog frame where the size is fixed, a sizing frame
+// elsewhere, and the caption), less the resize borders that Windows 10 draws invisible and Qt
+// leaves out of the frame. Other kinds of window are measured once they exist; where this
+// differs from what Qt finds then, the window is only moved after all.
 std::optional<QMargins> frameBeforeCreation(const QWidget *window)
 {
     const Qt::WindowFlags flags = window->windowFlags();
@@ -22,7 +24,7 @@ std::optional<QMargins> frameBeforeCreation(const QWidget *window)
         || window->windowType() != Qt::Window || !(flags & Qt::WindowTitleHint)
         || (flags & Qt::FramelessWindowHint))
         return std::nullopt;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU
+    const DWORD style = WS_POPUP | WS_CAPTION
             | (flags & Qt::MSWindowsFixedSizeDialogHint ? WS_DLGFRAME : WS_THICKFRAME);
     const QScreen *screen = window->screen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;

@@ -15,7 +15,7 @@ class QWidget;
 // watched: the frame is known by the window's first paint.
 bool watchFrameExtents(QWidget *window, std::function<void()> told);
 
-// The frame the window system will put around the window, where it is known before the native
-// window exists: on Windows, the frame Windows gives a window of the window's kind. Nothing where
-// a window manager frames the window once it is shown.
+// The frame margins that Qt will give the window, where they are known before the native window
+// exists: on Windows, from the frame Windows gives a window of the window's kind. Nothing where a
+// window manager frames the window once it is shown.
 std::optional<QMargins> frameBeforeCreation(const QWidget *window);
