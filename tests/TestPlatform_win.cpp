@@ -130,7 +130,7 @@ bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen)
     if (!name)
         return false;
     if (seen)
-        *seen = {windowText(name), fileType(dialog), othersDisabled(dialog), true};
+        *seen = {windowText(name), fileType(dialog), othersDisabled(dialog), true, {}};
     if (typed.isEmpty()) {
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return true;
