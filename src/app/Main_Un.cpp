@@ -39,6 +39,13 @@ constexpr int kClientHeight = 446;
 // The caption and the menu bar, as the designed outer height counts them.
 constexpr int kFrameAllowance = kNormalOuterHeight - kClientHeight;
 
+// A framed window's place in the middle of the screen's available area.
+QRect centredOn(const QScreen &screen, QRect frame)
+{
+    frame.moveCenter(screen.availableGeometry().center());
+    return frame;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -237,11 +244,9 @@ void TForm1::placeBeforeCreation()
     const QScreen *screen = this->screen();
     if (!frame || !screen)
         return;
-    ensurePolished(); // the style's metrics, which the menu bar's height comes from
+    ensurePolished();     // the style's metrics, which the menu bar's height comes from
     layout()->activate(); // the fixed size
-    QRect framed(QPoint(), size().grownBy(*frame));
-    framed.moveCenter(screen->availableGeometry().center());
-    setGeometry(framed.marginsRemoved(*frame));
+    setGeometry(centredOn(*screen, QRect(QPoint(), size().grownBy(*frame))).marginsRemoved(*frame));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -276,9 +281,7 @@ void TForm1::centreWithFrame()
         return;
     m_frameCentred = true;
     if (const QScreen *screen = this->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->setFramePosition(frame.topLeft());
+        window->setFramePosition(centredOn(*screen, window->frameGeometry()).topLeft());
     }
 }
 
@@ -303,10 +306,9 @@ void TForm1::changeEvent(QEvent *event)
 void TForm1::centreOnScreen()
 {
     if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        if (frame.topLeft() != frameGeometry().topLeft())
-            move(frame.topLeft());
+        const QPoint centred = centredOn(*screen, frameGeometry()).topLeft();
+        if (centred != frameGeometry().topLeft())
+            move(centred);
     }
 }
 
