@@ -278,6 +278,24 @@ public:
         return describe(focused.Get());
     }
 
+    // The whole text of the focused control, through its text pattern, as a reader reads an
+    // editable control.
+    QString documentText() const
+    {
+        ComPtr<IRawElementProviderSimple> focused = focusElement();
+        ComPtr<ITextProvider> text;
+        if (!focused || !(text = pattern<ITextProvider>(focused.Get(), UIA_TextPatternId)))
+            return QStringLiteral("<no text>");
+        ComPtr<ITextRangeProvider> document;
+        BSTR got = nullptr;
+        if (FAILED(text->get_DocumentRange(&document)) || !document
+            || FAILED(document->GetText(-1, &got)))
+            return QStringLiteral("<no document>");
+        const QString whole = fromBstr(got);
+        SysFreeString(got);
+        return whole;
+    }
+
     // The line at the caret of the focused text, through its text pattern.
     QString caretLine() const
     {
@@ -479,6 +497,13 @@ private:
             return focus->description.contains(step.text);
         if (focus->type != controlTypeFor(step.heard))
             return false;
+        if (step.heard == QLatin1String("date")) {
+            // Its text, read through the text pattern, is the date it shows.
+            const QString text = m_listener->documentText();
+            *heard += QStringLiteral("\n    the picker's text: «%1»").arg(text);
+            if (text != focus->value)
+                return false;
+        }
         if (step.heard == QLatin1String("group"))
             return focus->parentName.startsWith(step.text);
         if (step.heard == QLatin1String("checked")) {

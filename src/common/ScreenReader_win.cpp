@@ -1,19 +1,20 @@
 #include "common/ScreenReader.h"
 
+#include "common/AccessibleText.h"
 #include "common/DatePicker.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
 
 // What UI Automation clients (NVDA, JAWS, Narrator) read through Qt's provider, mended where it
 // reads the program's controls wrongly:
-// - a date picker offers a range value, always 0, which a reader may say instead of the date;
+// - a date picker offers a range value, always 0, which a reader may say instead of the date,
+//   and no text (see AccessibleText.h);
 // - a radio button offers a toggle state beside its selection, turns into a check box while it
 //   is unchecked from code, and raises nothing when it is checked;
 // - a shortcut of a tool button is not given as its key;
@@ -22,87 +23,6 @@
 //   inner parts of scroll areas stand unnamed in the tree.
 
 namespace {
-
-// The date picker: a spinner whose value is its date as shown, with its text read through its
-// line edit, and a change of the date raised as a change of that text.
-class DatePickerAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
-{
-public:
-    explicit DatePickerAccessible(DatePicker *picker)
-        : QAccessibleWidget(picker, QAccessible::SpinBox)
-    {
-        QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker] {
-            QAccessibleValueChangeEvent event(picker, picker->text());
-            QAccessible::updateAccessibility(&event);
-        });
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return picker()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        return state;
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // The text, as its line edit reads it.
-    void selection(int index, int *start, int *end) const override
-    {
-        edit()->selection(index, start, end);
-    }
-    int selectionCount() const override { return edit()->selectionCount(); }
-    void addSelection(int start, int end) override { edit()->addSelection(start, end); }
-    void removeSelection(int index) override { edit()->removeSelection(index); }
-    void setSelection(int index, int start, int end) override
-    {
-        edit()->setSelection(index, start, end);
-    }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return edit()->text(start, end); }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
-                             int *end) const override
-    {
-        return edit()->textBeforeOffset(offset, type, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
-                            int *end) const override
-    {
-        return edit()->textAfterOffset(offset, type, start, end);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
-                         int *end) const override
-    {
-        return edit()->textAtOffset(offset, type, start, end);
-    }
-    int characterCount() const override { return edit()->characterCount(); }
-    QRect characterRect(int offset) const override { return edit()->characterRect(offset); }
-    int offsetAtPoint(const QPoint &point) const override { return edit()->offsetAtPoint(point); }
-    void scrollToSubstring(int start, int end) override { edit()->scrollToSubstring(start, end); }
-    QString attributes(int offset, int *start, int *end) const override
-    {
-        return edit()->attributes(offset, start, end);
-    }
-
-private:
-    DatePicker *picker() const { return static_cast<DatePicker *>(widget()); }
-    QAccessibleTextInterface *edit() const
-    {
-        return QAccessible::queryAccessibleInterface(picker()->findChild<QLineEdit *>())
-                ->textInterface();
-    }
-};
 
 // A radio button: a radio button at all times, selected when checked, and its checking raised
 // as the selection of the item.
@@ -249,8 +169,16 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("DatePicker"))
-        return new DatePickerAccessible(static_cast<DatePicker *>(widget));
+    if (QAccessibleInterface *text = textControlAccessible(className, object)) {
+        // A change of the date is heard as a change of the picker's value, its text.
+        if (auto *picker = qobject_cast<DatePicker *>(widget)) {
+            QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker] {
+                QAccessibleValueChangeEvent event(picker, picker->text());
+                QAccessible::updateAccessibility(&event);
+            });
+        }
+        return text;
+    }
     if (className == QLatin1String("QRadioButton"))
         return new RadioButtonAccessible(static_cast<QRadioButton *>(widget));
     if (className == QLatin1String("QToolButton"))

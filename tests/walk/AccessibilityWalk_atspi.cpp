@@ -1,0 +1,536 @@
+// The walk through the accessibility bus, as an AT-SPI client (Orca) asks: from a thread of its
+// own, on a connection of its own, while the program's event loop answers.
+#include "walk/AccessibilityWalk.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRect>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+namespace {
+
+constexpr int kAnswerWithin = 1000; // milliseconds
+const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+const QString kAtspi = QStringLiteral("org.a11y.atspi.");
+
+// What an argument of a question stands for; each kind is asked at several values.
+enum class Arg {
+    Offset,         // a text offset: before the start, the first, a middle, the last, the length, past it
+    Boundary,       // every text boundary kind
+    Granularity,    // every text granularity
+    Coord,          // screen, window and parent coordinates
+    ChildIndex,     // before the first child, the first, the last, past the last
+    ActionIndex,    // the same for actions
+    SelectionIndex, // before the first, the first, the second
+    Row,
+    Column,
+    CellIndex,
+    Point,         // the element's middle, its corner, a point off every screen
+    Rect,          // the element's extents, an empty one
+    Clip,          // every clip type
+    AttributeName, // an attribute a reader asks for, an empty name, one nobody knows
+    Bool,
+};
+
+struct Question
+{
+    const char *interface; // under org.a11y.atspi.
+    const char *method;
+    QList<Arg> arguments;
+};
+
+using enum Arg;
+const Question kQuestions[] = {
+        {"Accessible", "GetRole", {}},
+        {"Accessible", "GetRoleName", {}},
+        {"Accessible", "GetLocalizedRoleName", {}},
+        {"Accessible", "GetState", {}},
+        {"Accessible", "GetAttributes", {}},
+        {"Accessible", "GetRelationSet", {}},
+        {"Accessible", "GetApplication", {}},
+        {"Accessible", "GetInterfaces", {}},
+        {"Accessible", "GetIndexInParent", {}},
+        {"Accessible", "GetChildren", {}},
+        {"Accessible", "GetChildAtIndex", {ChildIndex}},
+        {"Component", "Contains", {Point, Coord}},
+        {"Component", "GetAccessibleAtPoint", {Point, Coord}},
+        {"Component", "GetExtents", {Coord}},
+        {"Component", "GetPosition", {Coord}},
+        {"Component", "GetSize", {}},
+        {"Component", "GetLayer", {}},
+        {"Component", "GetMDIZOrder", {}},
+        {"Component", "GetAlpha", {}},
+        {"Action", "GetActions", {}},
+        {"Action", "GetName", {ActionIndex}},
+        {"Action", "GetDescription", {ActionIndex}},
+        {"Action", "GetLocalizedName", {ActionIndex}},
+        {"Action", "GetKeyBinding", {ActionIndex}},
+        {"Text", "GetText", {Offset, Offset}},
+        {"Text", "GetTextBeforeOffset", {Offset, Boundary}},
+        {"Text", "GetTextAtOffset", {Offset, Boundary}},
+        {"Text", "GetTextAfterOffset", {Offset, Boundary}},
+        {"Text", "GetStringAtOffset", {Offset, Granularity}},
+        {"Text", "GetCharacterAtOffset", {Offset}},
+        {"Text", "GetAttributes", {Offset}},
+        {"Text", "GetAttributeRun", {Offset, Bool}},
+        {"Text", "GetAttributeValue", {Offset, AttributeName}},
+        {"Text", "GetDefaultAttributes", {}},
+        {"Text", "GetDefaultAttributeSet", {}},
+        {"Text", "GetCharacterExtents", {Offset, Coord}},
+        {"Text", "GetRangeExtents", {Offset, Offset, Coord}},
+        {"Text", "GetOffsetAtPoint", {Point, Coord}},
+        {"Text", "GetNSelections", {}},
+        {"Text", "GetSelection", {SelectionIndex}},
+        {"Text", "GetBoundedRanges", {Rect, Coord, Clip, Clip}},
+        {"Table", "GetAccessibleAt", {Row, Column}},
+        {"Table", "GetIndexAt", {Row, Column}},
+        {"Table", "GetRowAtIndex", {CellIndex}},
+        {"Table", "GetColumnAtIndex", {CellIndex}},
+        {"Table", "GetRowDescription", {Row}},
+        {"Table", "GetColumnDescription", {Column}},
+        {"Table", "GetRowExtentAt", {Row, Column}},
+        {"Table", "GetColumnExtentAt", {Row, Column}},
+        {"Table", "GetRowHeader", {Row}},
+        {"Table", "GetColumnHeader", {Column}},
+        {"Table", "GetSelectedRows", {}},
+        {"Table", "GetSelectedColumns", {}},
+        {"Table", "IsRowSelected", {Row}},
+        {"Table", "IsColumnSelected", {Column}},
+        {"Table", "IsSelected", {Row, Column}},
+        {"Table", "GetRowColumnExtentsAtIndex", {CellIndex}},
+        {"Application", "GetLocale", {Clip}},
+};
+
+// Properties, read one by one and all together.
+const std::pair<const char *, const char *> kProperties[] = {
+        {"Accessible", "Name"},
+        {"Accessible", "Description"},
+        {"Accessible", "Parent"},
+        {"Accessible", "ChildCount"},
+        {"Accessible", "Locale"},
+        {"Accessible", "AccessibleId"},
+        {"Text", "CharacterCount"},
+        {"Text", "CaretOffset"},
+        {"Value", "MinimumValue"},
+        {"Value", "MaximumValue"},
+        {"Value", "MinimumIncrement"},
+        {"Value", "CurrentValue"},
+        {"Value", "Text"},
+        {"Action", "NActions"},
+        {"Table", "NRows"},
+        {"Table", "NColumns"},
+        {"Table", "Caption"},
+        {"Table", "Summary"},
+        {"Table", "NSelectedRows"},
+        {"Table", "NSelectedColumns"},
+        {"Application", "ToolkitName"},
+        {"Application", "Version"},
+        {"Application", "AtspiVersion"},
+        {"Application", "Id"},
+};
+
+// What an element says of itself that the questions' values depend on.
+struct Facts
+{
+    int length = 0;
+    int children = 0;
+    int actions = 0;
+    int rows = 0;
+    int columns = 0;
+    QRect extents;
+};
+
+QList<int> around(int count)
+{
+    QList<int> values {-1, 0};
+    for (int value : {count / 2, count - 1, count, count + 1})
+        if (!values.contains(value))
+            values.append(value);
+    return values;
+}
+
+QList<QVariantList> valuesOf(Arg arg, const Facts &facts)
+{
+    QList<QVariantList> values;
+    const auto ints = [&values](const QList<int> &list) {
+        for (int value : list)
+            values.append(QVariantList {value});
+    };
+    const auto uints = [&values](uint count) {
+        for (uint value = 0; value < count; ++value)
+            values.append(QVariantList {value});
+    };
+    const QRect e = facts.extents;
+    switch (arg) {
+    case Offset:
+        ints(around(facts.length));
+        break;
+    case Boundary:
+        uints(7);
+        break;
+    case Granularity:
+        uints(5);
+        break;
+    case Coord:
+        uints(3);
+        break;
+    case ChildIndex:
+        ints({-1, 0, facts.children - 1, facts.children});
+        break;
+    case ActionIndex:
+        ints({-1, 0, facts.actions - 1, facts.actions});
+        break;
+    case SelectionIndex:
+        ints({-1, 0, 1});
+        break;
+    case Row:
+        ints({-1, 0, facts.rows - 1, facts.rows});
+        break;
+    case Column:
+        ints({-1, 0, facts.columns - 1, facts.columns});
+        break;
+    case CellIndex:
+        ints({-1, 0, facts.rows * facts.columns - 1, facts.rows * facts.columns});
+        break;
+    case Point:
+        values = {{e.center().x(), e.center().y()}, {e.x(), e.y()}, {-100000, -100000}};
+        break;
+    case Rect:
+        values = {{e.x(), e.y(), e.width(), e.height()}, {0, 0, 0, 0}};
+        break;
+    case Clip:
+        uints(4);
+        break;
+    case AttributeName:
+        values = {{QStringLiteral("font-family")}, {QString()}, {QStringLiteral("no-such-one")}};
+        break;
+    case Bool:
+        values = {{true}, {false}};
+        break;
+    }
+    return values;
+}
+
+// Every combination of the arguments' values.
+QList<QVariantList> combinations(const QList<Arg> &arguments, const Facts &facts)
+{
+    QList<QVariantList> all {{}};
+    for (Arg arg : arguments) {
+        QList<QVariantList> next;
+        for (const QVariantList &head : all)
+            for (const QVariantList &value : valuesOf(arg, facts))
+                next.append(head + value);
+        all = next;
+    }
+    return all;
+}
+
+struct Element
+{
+    QString service;
+    QString path;
+    bool operator==(const Element &) const = default;
+};
+size_t qHash(const Element &e, size_t seed = 0)
+{
+    return qHashMulti(seed, e.service, e.path);
+}
+
+Element readElement(const QDBusArgument &argument)
+{
+    Element element;
+    QDBusObjectPath path;
+    argument.beginStructure();
+    argument >> element.service >> path;
+    argument.endStructure();
+    element.path = path.path();
+    return element;
+}
+
+class Walker
+{
+public:
+    Walker(QDBusConnection bus, QString program) : m_bus(std::move(bus)), m_program(program) { }
+
+    WalkResult run()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QList<Element> pending {{m_program, kRootPath}};
+        QSet<Element> seen {pending.first()};
+        const auto visit = [&](const Element &element) {
+            if (element.service == m_program && !element.path.isEmpty()
+                && element.path != QLatin1String("/org/a11y/atspi/null") && !seen.contains(element)) {
+                seen.insert(element);
+                pending.append(element);
+            }
+        };
+        while (!pending.isEmpty()) {
+            const Element element = pending.takeFirst();
+            ++m_result.elements;
+            for (const Element &found : askEverything(element, element.path == kRootPath))
+                visit(found);
+        }
+        // Asked last: the program answers still.
+        if (ask({m_program, kRootPath}, QStringLiteral("org.a11y.atspi.Accessible"),
+                QStringLiteral("GetRole"), {})
+                    .type()
+            != QDBusMessage::ReplyMessage)
+            m_result.problems.append(QStringLiteral("the program no longer answers after the walk"));
+        m_result.milliseconds = clock.elapsed();
+        return m_result;
+    }
+
+private:
+    QDBusMessage ask(const Element &element, const QString &interface, const QString &method,
+                     const QVariantList &arguments)
+    {
+        QDBusMessage message
+                = QDBusMessage::createMethodCall(element.service, element.path, interface, method);
+        message.setArguments(arguments);
+        // Each question as it is asked, to find the one a crash follows.
+        if (m_trace)
+            std::fprintf(stderr, "asking %s %s.%s(%s)\n", qPrintable(element.path),
+                         qPrintable(interface), qPrintable(method), qPrintable(describe(arguments)));
+        QElapsedTimer timer;
+        timer.start();
+        const QDBusMessage reply = m_bus.call(message, QDBus::Block, kAnswerWithin);
+        ++m_result.questions;
+        const QString question = QStringLiteral("%1 %2.%3(%4)")
+                                         .arg(element.path, interface, method, describe(arguments));
+        if (reply.type() == QDBusMessage::ErrorMessage
+            && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")
+                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))) {
+            // The program's event loop no longer runs: nothing more can be asked, nor can the
+            // test go on in that process.
+            std::fprintf(stderr, "FAIL: no answer within a second to %s (%s)\n",
+                         qPrintable(question), qPrintable(reply.errorMessage()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        if (timer.elapsed() > kAnswerWithin)
+            m_result.problems.append(
+                    QStringLiteral("%1 took %2 ms").arg(question).arg(timer.elapsed()));
+        return reply;
+    }
+
+    static QString describe(const QVariantList &arguments)
+    {
+        QStringList parts;
+        for (const QVariant &argument : arguments)
+            parts.append(argument.toString());
+        return parts.join(QLatin1String(", "));
+    }
+
+    QVariant property(const Element &element, const QString &interface, const QString &name)
+    {
+        const QDBusMessage reply
+                = ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
+                      QStringLiteral("Get"), {interface, name});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        return reply.arguments().constFirst().value<QDBusVariant>().variant();
+    }
+
+    // Asks the element everything; returns the elements its answers name.
+    QList<Element> askEverything(const Element &element, bool root)
+    {
+        QList<Element> found;
+        QStringList interfaces;
+        const QDBusMessage offered = ask(element, kAtspi + QLatin1String("Accessible"),
+                                         QStringLiteral("GetInterfaces"), {});
+        if (offered.type() == QDBusMessage::ReplyMessage && !offered.arguments().isEmpty())
+            interfaces = offered.arguments().constFirst().toStringList();
+        if (!interfaces.contains(kAtspi + QLatin1String("Accessible"))) {
+            m_result.problems.append(element.path + QLatin1String(" offers no Accessible interface"));
+            return found;
+        }
+        const auto offers = [&interfaces](const char *name) {
+            return interfaces.contains(kAtspi + QLatin1String(name));
+        };
+
+        Facts facts;
+        for (const auto &[interface, name] : kProperties) {
+            if (!offers(interface))
+                continue;
+            const QVariant value = property(element, kAtspi + QLatin1String(interface),
+                                            QString::fromLatin1(name));
+            const QString key = QString::fromLatin1(name);
+            if (key == QLatin1String("CharacterCount"))
+                facts.length = value.toInt();
+            else if (key == QLatin1String("ChildCount"))
+                facts.children = value.toInt();
+            else if (key == QLatin1String("NActions"))
+                facts.actions = value.toInt();
+            else if (key == QLatin1String("NRows"))
+                facts.rows = value.toInt();
+            else if (key == QLatin1String("NColumns"))
+                facts.columns = value.toInt();
+        }
+        for (const QString &interface : interfaces)
+            ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("GetAll"), {interface});
+        if (offers("Component")) {
+            const QDBusMessage extents = ask(element, kAtspi + QLatin1String("Component"),
+                                             QStringLiteral("GetExtents"), {0u});
+            if (extents.type() == QDBusMessage::ReplyMessage && !extents.arguments().isEmpty()) {
+                const auto argument = extents.arguments().constFirst().value<QDBusArgument>();
+                int x = 0, y = 0, w = 0, h = 0;
+                argument.beginStructure();
+                argument >> x >> y >> w >> h;
+                argument.endStructure();
+                facts.extents = QRect(x, y, w, h);
+            }
+        }
+
+        for (const Question &question : kQuestions) {
+            if (!offers(question.interface))
+                continue;
+            const QString interface = kAtspi + QLatin1String(question.interface);
+            const QString method = QString::fromLatin1(question.method);
+            for (const QVariantList &arguments : combinations(question.arguments, facts)) {
+                const QDBusMessage reply = ask(element, interface, method, arguments);
+                if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                    continue;
+                const QVariant answer = reply.arguments().constFirst();
+                if (!answer.canConvert<QDBusArgument>())
+                    continue;
+                const auto argument = answer.value<QDBusArgument>();
+                if (argument.currentSignature() == QLatin1String("(so)")) {
+                    found.append(readElement(argument));
+                } else if (method == QLatin1String("GetChildren")) {
+                    argument.beginArray();
+                    while (!argument.atEnd())
+                        found.append(readElement(argument));
+                    argument.endArray();
+                }
+            }
+        }
+        // The element at a grid of points over each window (the root's children).
+        if (root) {
+            for (const Element &window : children(element))
+                askGrid(window, found);
+        }
+        return found;
+    }
+
+    QList<Element> children(const Element &element)
+    {
+        QList<Element> children;
+        const QDBusMessage reply = ask(element, kAtspi + QLatin1String("Accessible"),
+                                       QStringLiteral("GetChildren"), {});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return children;
+        const auto argument = reply.arguments().constFirst().value<QDBusArgument>();
+        argument.beginArray();
+        while (!argument.atEnd())
+            children.append(readElement(argument));
+        argument.endArray();
+        return children;
+    }
+
+    void askGrid(const Element &window, QList<Element> &found)
+    {
+        const QDBusMessage extents = ask(window, kAtspi + QLatin1String("Component"),
+                                         QStringLiteral("GetExtents"), {0u});
+        if (extents.type() != QDBusMessage::ReplyMessage || extents.arguments().isEmpty())
+            return;
+        const auto argument = extents.arguments().constFirst().value<QDBusArgument>();
+        int x = 0, y = 0, w = 0, h = 0;
+        argument.beginStructure();
+        argument >> x >> y >> w >> h;
+        argument.endStructure();
+        constexpr int kSteps = 12;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                const QDBusMessage reply = ask(
+                        window, kAtspi + QLatin1String("Component"),
+                        QStringLiteral("GetAccessibleAtPoint"),
+                        {x + w * i / kSteps, y + h * j / kSteps, 0u});
+                if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                    found.append(readElement(reply.arguments().constFirst().value<QDBusArgument>()));
+            }
+        }
+    }
+
+    QDBusConnection m_bus;
+    QString m_program;
+    const bool m_trace = qEnvironmentVariableIsSet("LESOMER_WALK_TRACE");
+    WalkResult m_result;
+};
+
+QString accessibilityBusAddress()
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 10000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().toString();
+}
+
+// The program's own connection to the accessibility bus, which Qt's bridge makes by that name.
+QDBusConnection programBus()
+{
+    return QDBusConnection(QStringLiteral("a11y"));
+}
+
+} // namespace
+
+bool walkAvailable(QString *why)
+{
+    if (accessibilityBusAddress().isEmpty()) {
+        *why = QStringLiteral("no accessibility bus on the session bus (at-spi2-core)");
+        return false;
+    }
+    // The bridge connects as the event loop runs.
+    const QDeadlineTimer deadline(30000);
+    while (!(QAccessible::isActive() && programBus().isConnected()) && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!QAccessible::isActive() || !programBus().isConnected()) {
+        *why = QStringLiteral("Qt's accessibility bridge did not connect to the bus");
+        return false;
+    }
+    return true;
+}
+
+WalkResult walkShownWindows()
+{
+    const QString program = programBus().baseService();
+    WalkResult result;
+    QEventLoop loop;
+    std::thread client([&] {
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(accessibilityBusAddress(),
+                                                                QStringLiteral("walk"));
+            if (!bus.isConnected())
+                result.problems.append(QStringLiteral("the walk could not connect to the bus"));
+            else
+                result = Walker(bus, program).run();
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("walk"));
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    client.join();
+    return result;
+}
