@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpinBox>
 #include <QValidator>
 
 namespace {
@@ -234,10 +235,7 @@ public:
     {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         const QString old = field()->text();
@@ -269,8 +267,8 @@ class DatePickerAccessible final : public QAccessibleWidget, public LineEditText
 {
 public:
     explicit DatePickerAccessible(DatePicker *picker)
-        : QAccessibleWidget(picker, QAccessible::SpinBox),
-          m_field(picker->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit")))
+        : QAccessibleWidget(picker, QAccessible::SpinBox)
+        , m_field(picker->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit")))
     { }
 
     QString text(QAccessible::Text t) const override
@@ -300,12 +298,62 @@ private:
     QPointer<QLineEdit> m_field;
 };
 
+// A number field (the year of the date picker's calendar): a spin box with its number as its
+// value and its text read from the field inside it.
+class SpinBoxAccessible final : public QAccessibleWidget,
+                                public LineEditText,
+                                public QAccessibleValueInterface
+{
+public:
+    explicit SpinBoxAccessible(QSpinBox *spinBox)
+        : QAccessibleWidget(spinBox, QAccessible::SpinBox)
+        , m_field(spinBox->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit")))
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return spinBox()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return spinBox()->value(); }
+    void setCurrentValue(const QVariant &value) override { spinBox()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return spinBox()->maximum(); }
+    QVariant minimumValue() const override { return spinBox()->minimum(); }
+    QVariant minimumStepSize() const override { return spinBox()->singleStep(); }
+
+protected:
+    QLineEdit *textField() const override { return m_field; }
+
+private:
+    QSpinBox *spinBox() const { return static_cast<QSpinBox *>(widget()); }
+    QPointer<QLineEdit> m_field;
+};
+
 } // namespace
 
 QAccessibleInterface *textControlAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("DatePicker"))
         return new DatePickerAccessible(static_cast<DatePicker *>(object));
+    if (className == QLatin1String("QSpinBox"))
+        return new SpinBoxAccessible(static_cast<QSpinBox *>(object));
     // The field inside a spin box is read through the spin box, as Qt has it.
     if (className == QLatin1String("QLineEdit")
         && object->objectName() != QLatin1String("qt_spinbox_lineedit"))

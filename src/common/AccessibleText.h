@@ -7,7 +7,8 @@ class QLineEdit;
 // The text a screen reader reads from a one-line field, as it shows it: its characters, words
 // and sentences at every offset, its selection, its caret and the place of each character. Qt's
 // own text interface of a line edit never returns when asked for the last word or sentence at
-// the text's end, and gives none at all for the line edit inside a date picker.
+// the text's end (and so does its spin box, which reads its text through it), and gives none at
+// all for the line edit inside a date picker.
 class LineEditText : public QAccessibleTextInterface
 {
 public:
@@ -37,11 +38,12 @@ protected:
 
 private:
     QString shownText() const;
-    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, int side, int *startOffset,
-                  int *endOffset) const;
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, int side,
+                  int *startOffset, int *endOffset) const;
 };
 
-// What a screen reader gets of the date pickers and the one-line fields (the save dialog's file
-// name), where Qt's own interfaces fail: installed by the program's accessibility factory, on
+// What a screen reader gets of the date pickers, the number fields (the year in the date
+// picker's calendar) and the one-line fields (the save dialog's file name), where Qt's own
+// interfaces fail: installed by the program's accessibility factory, on
 // every platform. Returns nothing for any other control.
 QAccessibleInterface *textControlAccessible(const QString &className, QObject *object);

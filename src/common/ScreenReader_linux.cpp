@@ -79,9 +79,8 @@ bool inTable(const QDBusMessage &message)
         const int value = arguments.at(i).toInt();
         const int count = parts.at(i) == TablePart::Row ? table->rowCount()
                 : parts.at(i) == TablePart::Column      ? table->columnCount()
-                : parts.at(i) == TablePart::Child
-                ? accessible->childCount()
-                : table->rowCount() * table->columnCount();
+                : parts.at(i) == TablePart::Child       ? accessible->childCount()
+                                                        : table->rowCount() * table->columnCount();
         if (value < 0 || value >= count)
             return false;
     }
@@ -119,10 +118,9 @@ private:
             if (message.member() == QLatin1String("GetAll"))
                 return QStringLiteral("GetAll is not offered; ask for each property with Get");
             const qsizetype wanted = message.member() == QLatin1String("Set") ? 3 : 2;
-            return given < wanted ? QStringLiteral("%1 takes %2 arguments")
-                                            .arg(message.member())
-                                            .arg(wanted)
-                                  : QString();
+            return given < wanted
+                    ? QStringLiteral("%1 takes %2 arguments").arg(message.member()).arg(wanted)
+                    : QString();
         }
         const QString method = message.interface() + u'.' + message.member();
         if (method == QLatin1String("org.a11y.atspi.Text.GetBoundedRanges"))

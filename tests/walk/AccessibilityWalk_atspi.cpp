@@ -3,6 +3,7 @@
 #include "walk/AccessibilityWalk.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -15,6 +16,7 @@
 #include <QRect>
 #include <QSet>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +31,8 @@ const QString kAtspi = QStringLiteral("org.a11y.atspi.");
 
 // What an argument of a question stands for; each kind is asked at several values.
 enum class Arg {
-    Offset,         // a text offset: before the start, the first, a middle, the last, the length, past it
-    Boundary,       // every text boundary kind
+    Offset,   // a text offset: before the start, the first, a middle, the last, the length, past it
+    Boundary, // every text boundary kind
     Granularity,    // every text granularity
     Coord,          // screen, window and parent coordinates
     ChildIndex,     // before the first child, the first, the last, past the last
@@ -264,17 +266,24 @@ Element readElement(const QDBusArgument &argument)
 class Walker
 {
 public:
-    Walker(QDBusConnection bus, QString program) : m_bus(std::move(bus)), m_program(program) { }
+    // From the application's root, and from each of the paths (the windows shown, the focus: a
+    // popup is no child of the root, and a reader meets it through the focus).
+    Walker(QDBusConnection bus, QString program, QStringList paths)
+        : m_bus(std::move(bus)), m_program(program), m_paths(std::move(paths))
+    { }
 
     WalkResult run()
     {
         QElapsedTimer clock;
         clock.start();
         QList<Element> pending {{m_program, kRootPath}};
-        QSet<Element> seen {pending.first()};
+        for (const QString &path : std::as_const(m_paths))
+            pending.append({m_program, path});
+        QSet<Element> seen(pending.begin(), pending.end());
         const auto visit = [&](const Element &element) {
             if (element.service == m_program && !element.path.isEmpty()
-                && element.path != QLatin1String("/org/a11y/atspi/null") && !seen.contains(element)) {
+                && element.path != QLatin1String("/org/a11y/atspi/null")
+                && !seen.contains(element)) {
                 seen.insert(element);
                 pending.append(element);
             }
@@ -290,7 +299,8 @@ public:
                 QStringLiteral("GetRole"), {})
                     .type()
             != QDBusMessage::ReplyMessage)
-            m_result.problems.append(QStringLiteral("the program no longer answers after the walk"));
+            m_result.problems.append(
+                    QStringLiteral("the program no longer answers after the walk"));
         m_result.milliseconds = clock.elapsed();
         return m_result;
     }
@@ -305,7 +315,8 @@ private:
         // Each question as it is asked, to find the one a crash follows.
         if (m_trace)
             std::fprintf(stderr, "asking %s %s.%s(%s)\n", qPrintable(element.path),
-                         qPrintable(interface), qPrintable(method), qPrintable(describe(arguments)));
+                         qPrintable(interface), qPrintable(method),
+                         qPrintable(describe(arguments)));
         QElapsedTimer timer;
         timer.start();
         const QDBusMessage reply = m_bus.call(message, QDBus::Block, kAnswerWithin);
@@ -339,9 +350,8 @@ private:
 
     QVariant property(const Element &element, const QString &interface, const QString &name)
     {
-        const QDBusMessage reply
-                = ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
-                      QStringLiteral("Get"), {interface, name});
+        const QDBusMessage reply = ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"), {interface, name});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return {};
         return reply.arguments().constFirst().value<QDBusVariant>().variant();
@@ -357,7 +367,8 @@ private:
         if (offered.type() == QDBusMessage::ReplyMessage && !offered.arguments().isEmpty())
             interfaces = offered.arguments().constFirst().toStringList();
         if (!interfaces.contains(kAtspi + QLatin1String("Accessible"))) {
-            m_result.problems.append(element.path + QLatin1String(" offers no Accessible interface"));
+            m_result.problems.append(element.path
+                                     + QLatin1String(" offers no Accessible interface"));
             return found;
         }
         const auto offers = [&interfaces](const char *name) {
@@ -458,18 +469,19 @@ private:
         constexpr int kSteps = 12;
         for (int i = 0; i <= kSteps; ++i) {
             for (int j = 0; j <= kSteps; ++j) {
-                const QDBusMessage reply = ask(
-                        window, kAtspi + QLatin1String("Component"),
-                        QStringLiteral("GetAccessibleAtPoint"),
-                        {x + w * i / kSteps, y + h * j / kSteps, 0u});
+                const QDBusMessage reply = ask(window, kAtspi + QLatin1String("Component"),
+                                               QStringLiteral("GetAccessibleAtPoint"),
+                                               {x + w * i / kSteps, y + h * j / kSteps, 0u});
                 if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-                    found.append(readElement(reply.arguments().constFirst().value<QDBusArgument>()));
+                    found.append(
+                            readElement(reply.arguments().constFirst().value<QDBusArgument>()));
             }
         }
     }
 
     QDBusConnection m_bus;
     QString m_program;
+    QStringList m_paths;
     const bool m_trace = qEnvironmentVariableIsSet("LESOMER_WALK_TRACE");
     WalkResult m_result;
 };
@@ -516,6 +528,15 @@ bool walkAvailable(QString *why)
 WalkResult walkShownWindows()
 {
     const QString program = programBus().baseService();
+    QStringList paths;
+    QWidgetList starts = QApplication::topLevelWidgets();
+    starts.append(QApplication::focusWidget());
+    for (QWidget *widget : std::as_const(starts)) {
+        if (widget && widget->isVisible())
+            if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget))
+                paths.append(QStringLiteral("/org/a11y/atspi/accessible/%1")
+                                     .arg(QAccessible::uniqueId(accessible)));
+    }
     WalkResult result;
     QEventLoop loop;
     std::thread client([&] {
@@ -525,7 +546,7 @@ WalkResult walkShownWindows()
             if (!bus.isConnected())
                 result.problems.append(QStringLiteral("the walk could not connect to the bus"));
             else
-                result = Walker(bus, program).run();
+                result = Walker(bus, program, paths).run();
         }
         QDBusConnection::disconnectFromBus(QStringLiteral("walk"));
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);

@@ -41,7 +41,7 @@ UiaStandInRootFunction standInRoot()
     const std::wstring path = std::wstring(folder, length) + L"\\uiautomationcore.dll";
     HMODULE core = LoadLibraryW(path.c_str());
     return core ? reinterpret_cast<UiaStandInRootFunction>(
-                          reinterpret_cast<void *>(GetProcAddress(core, "UiaStandInRoot")))
+                   reinterpret_cast<void *>(GetProcAddress(core, "UiaStandInRoot")))
                 : nullptr;
 }
 
@@ -52,17 +52,17 @@ class Watchdog
 public:
     Watchdog()
         : m_thread([this] {
-              std::unique_lock lock(m_mutex);
-              while (!m_stop) {
-                  if (m_asking && m_since.elapsed() > 10 * kAnswerWithin) {
-                      std::fprintf(stderr, "FAIL: no answer within a second to %s\n",
-                                   qPrintable(m_question));
-                      std::fflush(stderr);
-                      std::_Exit(1);
-                  }
-                  m_wake.wait_for(lock, std::chrono::milliseconds(100));
-              }
-          })
+            std::unique_lock lock(m_mutex);
+            while (!m_stop) {
+                if (m_asking && m_since.elapsed() > 10 * kAnswerWithin) {
+                    std::fprintf(stderr, "FAIL: no answer within a second to %s\n",
+                                 qPrintable(m_question));
+                    std::fflush(stderr);
+                    std::_Exit(1);
+                }
+                m_wake.wait_for(lock, std::chrono::milliseconds(100));
+            }
+        })
     { }
     ~Watchdog()
     {
@@ -141,8 +141,8 @@ public:
             ComPtr<IRawElementProviderSimple> root;
             root.Attach(m_root(hwnd));
             if (!root) {
-                m_result.problems.append(QStringLiteral("no provider for the window %1")
-                                                 .arg(window->windowTitle()));
+                m_result.problems.append(
+                        QStringLiteral("no provider for the window %1").arg(window->windowTitle()));
                 continue;
             }
             askRoot(root.Get());
@@ -296,7 +296,8 @@ private:
             [&] { return fragment->GetEmbeddedFragmentRoots(&array); });
         addAll(array);
         ComPtr<IRawElementProviderFragmentRoot> root;
-        ask(name + QLatin1String(" FragmentRoot"), [&] { return fragment->get_FragmentRoot(&root); });
+        ask(name + QLatin1String(" FragmentRoot"),
+            [&] { return fragment->get_FragmentRoot(&root); });
         addAs(root);
         m_bounds = bounds;
     }
@@ -450,7 +451,8 @@ private:
     {
         QList<std::pair<QString, ComPtr<ITextRangeProvider>>> ranges;
         ComPtr<ITextRangeProvider> document;
-        ask(name + QLatin1String(" DocumentRange"), [&] { return text->get_DocumentRange(&document); });
+        ask(name + QLatin1String(" DocumentRange"),
+            [&] { return text->get_DocumentRange(&document); });
         SupportedTextSelection supported {};
         ask(name + QLatin1String(" SupportedTextSelection"),
             [&] { return text->get_SupportedTextSelection(&supported); });
@@ -459,7 +461,8 @@ private:
         for (const auto &range : takeArray<ITextRangeProvider>(array))
             ranges.append({QStringLiteral("selection"), range});
         array = nullptr;
-        ask(name + QLatin1String(" GetVisibleRanges"), [&] { return text->GetVisibleRanges(&array); });
+        ask(name + QLatin1String(" GetVisibleRanges"),
+            [&] { return text->GetVisibleRanges(&array); });
         for (const auto &range : takeArray<ITextRangeProvider>(array))
             ranges.append({QStringLiteral("visible"), range});
         ComPtr<ITextRangeProvider> fromChild;
@@ -467,10 +470,10 @@ private:
             [&] { return text->RangeFromChild(element, &fromChild); });
         if (fromChild)
             ranges.append({QStringLiteral("from the element itself"), fromChild});
-        const UiaPoint points[] = {{m_bounds.left + m_bounds.width / 2,
-                                    m_bounds.top + m_bounds.height / 2},
-                                   {m_bounds.left, m_bounds.top},
-                                   {-100000, -100000}};
+        const UiaPoint points[]
+                = {{m_bounds.left + m_bounds.width / 2, m_bounds.top + m_bounds.height / 2},
+                   {m_bounds.left, m_bounds.top},
+                   {-100000, -100000}};
         for (const UiaPoint &point : points) {
             ComPtr<ITextRangeProvider> fromPoint;
             ask(QStringLiteral("%1 RangeFromPoint(%2, %3)").arg(name).arg(point.x).arg(point.y),
@@ -483,7 +486,8 @@ private:
         ranges.prepend({QStringLiteral("document"), document});
         // An empty range at the first, a middle, the last offset and the length.
         BSTR whole = nullptr;
-        ask(name + QLatin1String(" document GetText"), [&] { return document->GetText(-1, &whole); });
+        ask(name + QLatin1String(" document GetText"),
+            [&] { return document->GetText(-1, &whole); });
         const int length = whole ? int(SysStringLen(whole)) : 0;
         SysFreeString(whole);
         for (int offset : {0, length / 2, length - 1, length}) {
@@ -523,11 +527,13 @@ private:
             q(QStringLiteral("GetText(%1)").arg(most), [&] { return range->GetText(most, &text); });
             SysFreeString(std::exchange(text, nullptr));
         }
-        q(QStringLiteral("GetBoundingRectangles"), [&] { return range->GetBoundingRectangles(&array); });
+        q(QStringLiteral("GetBoundingRectangles"),
+          [&] { return range->GetBoundingRectangles(&array); });
         if (array)
             SafeArrayDestroy(std::exchange(array, nullptr));
         ComPtr<IRawElementProviderSimple> enclosing;
-        q(QStringLiteral("GetEnclosingElement"), [&] { return range->GetEnclosingElement(&enclosing); });
+        q(QStringLiteral("GetEnclosingElement"),
+          [&] { return range->GetEnclosingElement(&enclosing); });
         add(enclosing);
         q(QStringLiteral("GetChildren"), [&] { return range->GetChildren(&array); });
         addAll(std::exchange(array, nullptr));
@@ -542,20 +548,24 @@ private:
             ComPtr<ITextRangeProvider> found;
             VARIANT value;
             VariantInit(&value);
-            q(QStringLiteral("FindAttribute"),
-              [&] { return range->FindAttribute(UIA_IsReadOnlyAttributeId, value, backward, &found); });
+            q(QStringLiteral("FindAttribute"), [&] {
+                return range->FindAttribute(UIA_IsReadOnlyAttributeId, value, backward, &found);
+            });
             BSTR wanted = SysAllocString(L"2");
-            q(QStringLiteral("FindText"), [&] { return range->FindText(wanted, backward, TRUE, &found); });
+            q(QStringLiteral("FindText"),
+              [&] { return range->FindText(wanted, backward, TRUE, &found); });
             SysFreeString(wanted);
         }
         // Each unit: the range expanded to it, moved by it, and its ends moved by it.
         for (int unit = TextUnit_Character; unit <= TextUnit_Document; ++unit) {
             const auto textUnit = TextUnit(unit);
-            const auto onCopy = [&](const QString &what, const std::function<HRESULT(ITextRangeProvider *)> &call) {
+            const auto onCopy = [&](const QString &what,
+                                    const std::function<HRESULT(ITextRangeProvider *)> &call) {
                 ComPtr<ITextRangeProvider> copy;
                 if (FAILED(range->Clone(&copy)) || !copy)
                     return;
-                q(QStringLiteral("%1 by unit %2").arg(what).arg(unit), [&] { return call(copy.Get()); });
+                q(QStringLiteral("%1 by unit %2").arg(what).arg(unit),
+                  [&] { return call(copy.Get()); });
                 q(QStringLiteral("GetText after %1 by unit %2").arg(what).arg(unit),
                   [&] { return copy->GetText(-1, &text); });
                 SysFreeString(std::exchange(text, nullptr));
@@ -563,8 +573,9 @@ private:
             onCopy(QStringLiteral("ExpandToEnclosingUnit"),
                    [&](ITextRangeProvider *copy) { return copy->ExpandToEnclosingUnit(textUnit); });
             for (int count : {-5, -1, 0, 1, 5}) {
-                onCopy(QStringLiteral("Move(%1)").arg(count),
-                       [&](ITextRangeProvider *copy) { return copy->Move(textUnit, count, &number); });
+                onCopy(QStringLiteral("Move(%1)").arg(count), [&](ITextRangeProvider *copy) {
+                    return copy->Move(textUnit, count, &number);
+                });
                 for (auto end : {TextPatternRangeEndpoint_Start, TextPatternRangeEndpoint_End})
                     onCopy(QStringLiteral("MoveEndpointByUnit(%1, %2)").arg(int(end)).arg(count),
                            [&](ITextRangeProvider *copy) {
