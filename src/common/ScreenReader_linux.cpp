@@ -139,7 +139,9 @@ private:
     // description of them.
     void learn(const QString &path)
     {
-        QXmlStreamReader xml(m_bridge->introspect(path));
+        // The bridge describes the interfaces one after another, as the inside of a node.
+        QXmlStreamReader xml(QLatin1String("<node>") + m_bridge->introspect(path)
+                             + QLatin1String("</node>"));
         QString interface;
         QString method;
         while (!xml.atEnd()) {

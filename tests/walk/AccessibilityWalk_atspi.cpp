@@ -393,9 +393,12 @@ private:
             else if (key == QLatin1String("NColumns"))
                 facts.columns = value.toInt();
         }
-        for (const QString &interface : interfaces)
-            ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
-                QStringLiteral("GetAll"), {interface});
+        // All of an interface's properties at once, and one asked without its name.
+        for (const QString &interface : interfaces) {
+            for (const char *method : {"GetAll", "Get"})
+                ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
+                    QString::fromLatin1(method), {interface});
+        }
         if (offers("Component")) {
             const QDBusMessage extents = ask(element, kAtspi + QLatin1String("Component"),
                                              QStringLiteral("GetExtents"), {0u});
@@ -414,7 +417,11 @@ private:
                 continue;
             const QString interface = kAtspi + QLatin1String(question.interface);
             const QString method = QString::fromLatin1(question.method);
-            for (const QVariantList &arguments : combinations(question.arguments, facts)) {
+            // And once with none of its arguments, as a careless client asks.
+            QList<QVariantList> askings = combinations(question.arguments, facts);
+            if (!question.arguments.isEmpty())
+                askings.append(QVariantList());
+            for (const QVariantList &arguments : std::as_const(askings)) {
                 const QDBusMessage reply = ask(element, interface, method, arguments);
                 if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                     continue;
