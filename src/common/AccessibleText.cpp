@@ -1,6 +1,5 @@
 #include "common/AccessibleText.h"
 
-#include "common/DatePicker.h"
 #include "common/TextBoundaries.h"
 
 #include <QFontMetrics>
@@ -261,51 +260,15 @@ private:
     }
 };
 
-// A date picker: a spin box whose value is its date as shown, with its text read from the field
-// inside it.
-class DatePickerAccessible final : public QAccessibleWidget, public LineEditText
-{
-public:
-    explicit DatePickerAccessible(DatePicker *picker)
-        : QAccessibleWidget(picker, QAccessible::SpinBox)
-        , m_field(picker->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit")))
-    { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return static_cast<DatePicker *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.selectableText = true;
-        return state;
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-protected:
-    QLineEdit *textField() const override { return m_field; }
-
-private:
-    QPointer<QLineEdit> m_field;
-};
-
-// A number field (the year of the date picker's calendar): a spin box with its number as its
-// value and its text read from the field inside it.
+// A spin box (the date picker, and the year in its calendar), its text read from the field
+// inside it. A number's spin box has its number as its value; the date picker has none: a
+// reader would say that number in place of the date it shows.
 class SpinBoxAccessible final : public QAccessibleWidget,
                                 public LineEditText,
                                 public QAccessibleValueInterface
 {
 public:
-    explicit SpinBoxAccessible(QSpinBox *spinBox)
+    explicit SpinBoxAccessible(QAbstractSpinBox *spinBox)
         : QAccessibleWidget(spinBox, QAccessible::SpinBox)
         , m_field(spinBox->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit")))
     { }
@@ -313,7 +276,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return spinBox()->text();
+            return static_cast<QAbstractSpinBox *>(widget())->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -327,22 +290,22 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::ValueInterface)
+        if (type == QAccessible::ValueInterface && number())
             return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return spinBox()->value(); }
-    void setCurrentValue(const QVariant &value) override { spinBox()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return spinBox()->maximum(); }
-    QVariant minimumValue() const override { return spinBox()->minimum(); }
-    QVariant minimumStepSize() const override { return spinBox()->singleStep(); }
+    QVariant currentValue() const override { return number()->value(); }
+    void setCurrentValue(const QVariant &value) override { number()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return number()->maximum(); }
+    QVariant minimumValue() const override { return number()->minimum(); }
+    QVariant minimumStepSize() const override { return number()->singleStep(); }
 
 protected:
     QLineEdit *textField() const override { return m_field; }
 
 private:
-    QSpinBox *spinBox() const { return static_cast<QSpinBox *>(widget()); }
+    QSpinBox *number() const { return qobject_cast<QSpinBox *>(widget()); }
     QPointer<QLineEdit> m_field;
 };
 
@@ -350,10 +313,8 @@ private:
 
 QAccessibleInterface *textControlAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("DatePicker"))
-        return new DatePickerAccessible(static_cast<DatePicker *>(object));
-    if (className == QLatin1String("QSpinBox"))
-        return new SpinBoxAccessible(static_cast<QSpinBox *>(object));
+    if (className == QLatin1String("DatePicker") || className == QLatin1String("QSpinBox"))
+        return new SpinBoxAccessible(static_cast<QAbstractSpinBox *>(object));
     // The field inside a spin box is read through the spin box, as Qt has it.
     if (className == QLatin1String("QLineEdit")
         && object->objectName() != QLatin1String("qt_spinbox_lineedit"))
