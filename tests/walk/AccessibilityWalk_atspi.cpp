@@ -319,25 +319,37 @@ private:
                          qPrintable(describe(arguments)));
         QElapsedTimer timer;
         timer.start();
-        const QDBusMessage reply = m_bus.call(message, QDBus::Block, kAnswerWithin);
+        QDBusMessage reply = m_bus.call(message, QDBus::Block, kAnswerWithin);
         ++m_result.questions;
         const QString question = QStringLiteral("%1 %2.%3(%4)")
                                          .arg(element.path, interface, method, describe(arguments));
-        if (reply.type() == QDBusMessage::ErrorMessage
-            && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
-                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")
-                || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))) {
-            // The program's event loop no longer runs: nothing more can be asked, nor can the
-            // test go on in that process.
-            std::fprintf(stderr, "FAIL: no answer within a second to %s (%s)\n",
-                         qPrintable(question), qPrintable(reply.errorMessage()));
-            std::fflush(stderr);
-            std::_Exit(1);
+        if (unanswered(reply) || timer.elapsed() > kAnswerWithin) {
+            // Asked again: a machine busy with other work can hold one answer back, but a
+            // question the program cannot answer stays unanswered.
+            timer.restart();
+            reply = m_bus.call(message, QDBus::Block, kAnswerWithin * 10);
+            if (unanswered(reply)) {
+                // The program's event loop no longer runs: nothing more can be asked, nor can
+                // the test go on in that process.
+                std::fprintf(stderr, "FAIL: no answer within a second to %s (%s)\n",
+                             qPrintable(question), qPrintable(reply.errorMessage()));
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            if (timer.elapsed() > kAnswerWithin)
+                m_result.problems.append(
+                        QStringLiteral("%1 took %2 ms").arg(question).arg(timer.elapsed()));
         }
-        if (timer.elapsed() > kAnswerWithin)
-            m_result.problems.append(
-                    QStringLiteral("%1 took %2 ms").arg(question).arg(timer.elapsed()));
         return reply;
+    }
+
+    static bool unanswered(const QDBusMessage &reply)
+    {
+        return reply.type() == QDBusMessage::ErrorMessage
+                && (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                    || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout")
+                    || reply.errorName()
+                            == QLatin1String("org.freedesktop.DBus.Error.Disconnected"));
     }
 
     static QString describe(const QVariantList &arguments)

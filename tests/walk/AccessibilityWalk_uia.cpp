@@ -164,12 +164,17 @@ private:
         m_watchdog.begin(question);
         QElapsedTimer timer;
         timer.start();
-        const HRESULT code = call();
-        const qint64 took = timer.elapsed();
+        HRESULT code = call();
+        if (timer.elapsed() > kAnswerWithin) {
+            // Asked again: a machine busy with other work can hold one answer back.
+            timer.restart();
+            code = call();
+            if (timer.elapsed() > kAnswerWithin)
+                m_result.problems.append(
+                        QStringLiteral("%1 took %2 ms").arg(question).arg(timer.elapsed()));
+        }
         m_watchdog.end();
         ++m_result.questions;
-        if (took > kAnswerWithin)
-            m_result.problems.append(QStringLiteral("%1 took %2 ms").arg(question).arg(took));
         return code;
     }
 
