@@ -94,7 +94,7 @@ QString LineEditText::text(int startOffset, int endOffset) const
     return shown.mid(startOffset, endOffset - startOffset);
 }
 
-QString LineEditText::piece(int offset, QAccessible::TextBoundaryType boundaryType, int side,
+QString LineEditText::piece(int offset, QAccessible::TextBoundaryType boundaryType, TextSide side,
                             int *startOffset, int *endOffset) const
 {
     const QString shown = shownText();
@@ -102,8 +102,7 @@ QString LineEditText::piece(int offset, QAccessible::TextBoundaryType boundaryTy
         offset = cursorPosition();
     else if (offset == -1) // the end
         offset = int(shown.size());
-    const TextSide sides[] = {TextSide::Before, TextSide::At, TextSide::After};
-    const TextPiece found = textPiece(shown, offset, unitOf(boundaryType), sides[side + 1]);
+    const TextPiece found = textPiece(shown, offset, unitOf(boundaryType), side);
     *startOffset = found.start;
     *endOffset = found.end;
     return found.text;
@@ -112,19 +111,19 @@ QString LineEditText::piece(int offset, QAccessible::TextBoundaryType boundaryTy
 QString LineEditText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                        int *startOffset, int *endOffset) const
 {
-    return piece(offset, boundaryType, -1, startOffset, endOffset);
+    return piece(offset, boundaryType, TextSide::Before, startOffset, endOffset);
 }
 
 QString LineEditText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                    int *startOffset, int *endOffset) const
 {
-    return piece(offset, boundaryType, 0, startOffset, endOffset);
+    return piece(offset, boundaryType, TextSide::At, startOffset, endOffset);
 }
 
 QString LineEditText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                       int *startOffset, int *endOffset) const
 {
-    return piece(offset, boundaryType, 1, startOffset, endOffset);
+    return piece(offset, boundaryType, TextSide::After, startOffset, endOffset);
 }
 
 int LineEditText::characterCount() const

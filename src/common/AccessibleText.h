@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextBoundaries.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -38,12 +40,12 @@ protected:
 
 private:
     QString shownText() const;
-    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, int side,
+    QString piece(int offset, QAccessible::TextBoundaryType boundaryType, TextSide side,
                   int *startOffset, int *endOffset) const;
 };
 
 // What a screen reader gets of the date pickers, the number fields (the year in the date
 // picker's calendar) and the one-line fields (the save dialog's file name), where Qt's own
-// interfaces fail: installed by the program's accessibility factory, on
-// every platform. Returns nothing for any other control.
+// interfaces fail: installed by the program's accessibility factory, on every platform. Returns
+// nothing for any other control.
 QAccessibleInterface *textControlAccessible(const QString &className, QObject *object);

@@ -373,6 +373,7 @@ private:
     QList<Element> askEverything(const Element &element, bool root)
     {
         QList<Element> found;
+        QList<Element> children;
         QStringList interfaces;
         const QDBusMessage offered = ask(element, kAtspi + QLatin1String("Accessible"),
                                          QStringLiteral("GetInterfaces"), {});
@@ -411,18 +412,8 @@ private:
                 ask(element, QStringLiteral("org.freedesktop.DBus.Properties"),
                     QString::fromLatin1(method), {interface});
         }
-        if (offers("Component")) {
-            const QDBusMessage extents = ask(element, kAtspi + QLatin1String("Component"),
-                                             QStringLiteral("GetExtents"), {0u});
-            if (extents.type() == QDBusMessage::ReplyMessage && !extents.arguments().isEmpty()) {
-                const auto argument = extents.arguments().constFirst().value<QDBusArgument>();
-                int x = 0, y = 0, w = 0, h = 0;
-                argument.beginStructure();
-                argument >> x >> y >> w >> h;
-                argument.endStructure();
-                facts.extents = QRect(x, y, w, h);
-            }
-        }
+        if (offers("Component"))
+            facts.extents = extentsOf(element);
 
         for (const Question &question : kQuestions) {
             if (!offers(question.interface))
@@ -446,45 +437,41 @@ private:
                 } else if (method == QLatin1String("GetChildren")) {
                     argument.beginArray();
                     while (!argument.atEnd())
-                        found.append(readElement(argument));
+                        children.append(readElement(argument));
                     argument.endArray();
                 }
             }
         }
+        found += children;
         // The element at a grid of points over each window (the root's children).
         if (root) {
-            for (const Element &window : children(element))
+            for (const Element &window : std::as_const(children))
                 askGrid(window, found);
         }
         return found;
     }
 
-    QList<Element> children(const Element &element)
+    // Where the element stands on the screen; an empty rectangle when it does not say.
+    QRect extentsOf(const Element &element)
     {
-        QList<Element> children;
-        const QDBusMessage reply = ask(element, kAtspi + QLatin1String("Accessible"),
-                                       QStringLiteral("GetChildren"), {});
+        const QDBusMessage reply = ask(element, kAtspi + QLatin1String("Component"),
+                                       QStringLiteral("GetExtents"), {0u});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return children;
+            return {};
         const auto argument = reply.arguments().constFirst().value<QDBusArgument>();
-        argument.beginArray();
-        while (!argument.atEnd())
-            children.append(readElement(argument));
-        argument.endArray();
-        return children;
-    }
-
-    void askGrid(const Element &window, QList<Element> &found)
-    {
-        const QDBusMessage extents = ask(window, kAtspi + QLatin1String("Component"),
-                                         QStringLiteral("GetExtents"), {0u});
-        if (extents.type() != QDBusMessage::ReplyMessage || extents.arguments().isEmpty())
-            return;
-        const auto argument = extents.arguments().constFirst().value<QDBusArgument>();
         int x = 0, y = 0, w = 0, h = 0;
         argument.beginStructure();
         argument >> x >> y >> w >> h;
         argument.endStructure();
+        return QRect(x, y, w, h);
+    }
+
+    void askGrid(const Element &window, QList<Element> &found)
+    {
+        const QRect extents = extentsOf(window);
+        if (extents.isEmpty())
+            return;
+        const int x = extents.x(), y = extents.y(), w = extents.width(), h = extents.height();
         constexpr int kSteps = 12;
         for (int i = 0; i <= kSteps; ++i) {
             for (int j = 0; j <= kSteps; ++j) {
