@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -139,4 +141,22 @@ QStringList LeftBehind::found() const
             left.append(QLatin1String(folder) + QLatin1Char('/') + path);
     }
     return left;
+}
+
+QString systemShortDate(QDate date)
+{
+    // The locale the test runs in is the C library's: the process's environment, as it is now.
+    // Each answer is kept for the environment it was given in.
+    static QHash<QString, QString> answers;
+    QString key = date.toString(Qt::ISODate);
+    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG", "LOCPATH"})
+        key += u'\n' + qEnvironmentVariable(variable);
+    if (const auto known = answers.constFind(key); known != answers.cend())
+        return *known;
+    QProcess tool;
+    tool.start(QStringLiteral("date"),
+               {QStringLiteral("-d"), date.toString(Qt::ISODate), QStringLiteral("+%x")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return QStringLiteral("<date did not answer>");
+    return answers[key] = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }

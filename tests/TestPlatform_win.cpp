@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <iterator>
+
 #include <qt_windows.h>
 
 #include <dlgs.h>
@@ -257,4 +259,18 @@ bool imagePluginLoaded()
         }
     }
     return false;
+}
+
+QString systemShortDate(QDate date)
+{
+    SYSTEMTIME day {};
+    day.wYear = WORD(date.year());
+    day.wMonth = WORD(date.month());
+    day.wDay = WORD(date.day());
+    wchar_t text[100];
+    const int length = GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr,
+                                       text, int(std::size(text)), nullptr);
+    if (length <= 0)
+        return QStringLiteral("<Windows gave no date>");
+    return QString::fromWCharArray(text, length - 1);
 }

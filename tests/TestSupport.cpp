@@ -59,7 +59,7 @@ QToolButton *saveButton(const Program &program)
 
 QString shortToday()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return systemShortDate(QDate::currentDate());
 }
 
 ToolRun runTool(const QString &program, const QStringList &arguments)

@@ -96,6 +96,9 @@ using Picks = QList<int>;
 void pickOnGeneralPage(Program &program, const Picks &picks);
 // The report window's Save button.
 QToolButton *saveButton(const Program &program);
+// A date as the system writes it short, asked of the system itself: on Linux `date +%x` in the
+// test's locale, on Windows the user's short date as Windows formats it.
+QString systemShortDate(QDate date);
 // Today's date as the result fields show it.
 QString shortToday();
 

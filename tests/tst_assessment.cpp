@@ -274,7 +274,7 @@ private Q_SLOTS:
         page->datePicker()->setDate(QDate(2020, 5, 17));
         play(page, QStringLiteral("c3 p"));
         QCOMPARE(page->dateField()->text(),
-                 QLocale().toString(QDate(2020, 5, 17), QLocale::ShortFormat));
+                 systemShortDate(QDate(2020, 5, 17)));
         click(page->resetButton());
         QCOMPARE(page->datePicker()->date(), QDate::currentDate());
         QCOMPARE(page->chosenCategory(), 0);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         click(page->processButton());
         QCOMPARE(page->valueField()->text(), QStringLiteral("Более трех"));
         QCOMPARE(page->dateField()->text(),
-                 QLocale().toString(QDate(2021, 1, 2), QLocale::ShortFormat));
+                 systemShortDate(QDate(2021, 1, 2)));
     }
 
     void dateFormats_data()
@@ -328,7 +328,7 @@ private Q_SLOTS:
             play(page, QStringLiteral("p"));
             click(page->categoryButton(1));
             click(page->processButton());
-            QCOMPARE(page->dateField()->text(), locale.toString(date, QLocale::ShortFormat));
+            QCOMPARE(page->dateField()->text(), systemShortDate(date));
             QVERIFY(!page->dateField()->text().contains(QLatin1Char(':'))); // never a time
         }
         QLocale::setDefault(previous);

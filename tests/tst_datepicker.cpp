@@ -12,11 +12,15 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -91,9 +95,23 @@ QString weekdayCutBadly(const QLocale &locale, QDate day)
     return {};
 }
 
+// Leaves the program's window for another one, and comes back, as the user does with Alt+Tab.
+void visitAnotherWindow(QWidget *window)
+{
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 // Types keys as a user does, one at a time, into whatever has the focus: characters as they
-// stand, and {Right}, {Left}, {Home}, {Backspace}, {Delete}, and {Shift+/} for a separator typed
-// with Shift (as "/" is on a German keyboard: the Shift key goes down first, on its own).
+// stand, and {Right}, {Left}, {Home}, {Backspace}, {Delete}, {Shift+/} for a separator typed
+// with Shift (as "/" is on a German keyboard: the Shift key goes down first, on its own),
+// {Window} for a visit to another window and back, and {Wheel} for a notch of the mouse wheel
+// up over the control.
 void typeKeys(const QString &keys)
 {
     static const QHash<QString, Qt::Key> named {{"Right", Qt::Key_Right},
@@ -111,7 +129,14 @@ void typeKeys(const QString &keys)
         const qsizetype end = keys.indexOf(u'}', i);
         const QString name = keys.mid(i + 1, end - i - 1);
         i = end;
-        if (name.startsWith(QStringLiteral("Shift+"))) {
+        if (name == u"Window") {
+            visitAnotherWindow(focus->window());
+        } else if (name == u"Wheel") {
+            const QPoint middle = focus->rect().center();
+            QWheelEvent wheel(middle, focus->mapToGlobal(middle), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(focus, &wheel);
+        } else if (name.startsWith(QStringLiteral("Shift+"))) {
             const char typed = name.back().toLatin1();
             QTest::keyPress(focus, Qt::Key_Shift);
             QTest::keyPress(focus, typed, Qt::ShiftModifier);
@@ -149,6 +174,13 @@ void enterPicker(QDateEdit *picker, const QString &entry)
 {
     if (entry == u"tab") {
         picker->setFocus(Qt::TabFocusReason);
+    } else if (entry == u"backtab") {
+        // Shift+Tab from the control after it.
+        QWidget *next = picker->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible())
+            next = next->nextInFocusChain();
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (entry == u"home") {
         picker->setFocus(Qt::TabFocusReason);
         QTest::keyClick(picker, Qt::Key_Right); // somewhere else first
@@ -166,18 +198,78 @@ void enterPicker(QDateEdit *picker, const QString &entry)
     }
 }
 
-// The locale every new picker takes, for one test.
-class DefaultLocale
+// The user's locale for one test: the one every new picker takes, and the C library's, which
+// writes the short dates.
+class UserLocale
 {
 public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-    DefaultLocale(const DefaultLocale &) = delete;
-    DefaultLocale &operator=(const DefaultLocale &) = delete;
+    explicit UserLocale(const QLocale &locale) : m_variable(qgetenv("LC_ALL"))
+    {
+        QLocale::setDefault(locale);
+        qputenv("LC_ALL", locale.name().toLatin1() + ".UTF-8");
+    }
+    ~UserLocale()
+    {
+        QLocale::setDefault(m_previous);
+        qputenv("LC_ALL", m_variable);
+    }
+    UserLocale(const UserLocale &) = delete;
+    UserLocale &operator=(const UserLocale &) = delete;
 
 private:
     QLocale m_previous;
+    QByteArray m_variable;
 };
+
+// How many times the picker refused a date typed, from here on.
+class Refusals
+{
+public:
+    explicit Refusals(QDateEdit *picker)
+        : m_spy(qobject_cast<DatePicker *>(picker), &DatePicker::dateRefused)
+    { }
+    qsizetype count() const { return m_spy.count(); }
+
+private:
+    QSignalSpy m_spy;
+};
+
+// A date pasted the three ways a user pastes: Ctrl+V, Shift+Insert and the picker's own context
+// menu («Вставить»).
+void pasteInto(QDateEdit *picker, const QString &how)
+{
+    if (how == u"Ctrl+V") {
+        QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    if (how == u"Shift+Insert") {
+        QTest::keyClick(picker, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    }
+    bool chosen = false;
+    QTimer::singleShot(0, picker, [&chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text().remove(u'&').startsWith(QStringLiteral("Вставить"))) {
+                QVERIFY(action->isEnabled());
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+                return;
+            }
+        }
+        menu->close();
+    });
+    const QPoint middle = picker->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, picker->mapToGlobal(middle));
+    QApplication::sendEvent(picker, &menuKey);
+    QVERIFY2(chosen, "no «Вставить» in the picker's menu");
+    // The offscreen platform gives the window no activation back from a closed menu, as window
+    // managers do.
+    picker->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(picker->window()));
+}
 
 QString shownText(QDateEdit *picker)
 {
@@ -388,7 +480,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QString, keys);
         QFETCH(QDate, expected);
-        const DefaultLocale scope(locale);
+        const UserLocale scope(locale);
         Program program;
         QVERIFY(activateMainWindow(program));
         for (int page = 0; page <= 5; ++page) {
@@ -412,7 +504,7 @@ private Q_SLOTS:
                 program.main.generalPage()->process();
             else
                 carrier->process();
-            QCOMPARE(carrier->dateField()->text(), locale.toString(expected, QLocale::ShortFormat));
+            QCOMPARE(carrier->dateField()->text(), systemShortDate(expected));
         }
     }
 
@@ -484,7 +576,7 @@ private Q_SLOTS:
     {
         QFETCH(QLocale, locale);
         QFETCH(QDateTimeEdit::Section, section);
-        const DefaultLocale scope(locale);
+        const UserLocale scope(locale);
         Program program;
         QVERIFY(activateMainWindow(program));
         QDateEdit *picker = pickerOf(program, 0);
@@ -536,6 +628,26 @@ private Q_SLOTS:
                 QCOMPARE(picker->date(), date);
             }
         }
+        // The arrows move the calendar's own day: the picker's date stays until a day is taken,
+        // and stays when the calendar is closed without one, however it is closed.
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> leaving[]
+                = {{Qt::Key_Escape, Qt::NoModifier},
+                   {Qt::Key_Up, Qt::AltModifier},
+                   {Qt::Key_F4, Qt::NoModifier},
+                   {Qt::Key_unknown, Qt::NoModifier}}; // a click elsewhere
+        for (const auto &[closeKey, closeModifiers] : leaving) {
+            QTest::keyClick(picker, Qt::Key_F4);
+            for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown})
+                QTest::keyClick(QApplication::focusWidget(), arrow);
+            QCOMPARE(picker->date(), date);
+            if (closeKey == Qt::Key_unknown)
+                QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+            else
+                QTest::keyClick(QApplication::focusWidget(), closeKey, closeModifiers);
+            QTRY_VERIFY(!popup->isVisible());
+            QCOMPARE(picker->date(), date);
+            QCOMPARE(shownText(picker), QLocale().toString(date, picker->displayFormat()));
+        }
         QTest::keyClick(picker, Qt::Key_F4);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // the next day
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -544,20 +656,31 @@ private Q_SLOTS:
         // Alt+Up with the calendar closed changes nothing either.
         QTest::keyClick(picker, Qt::Key_Up, Qt::AltModifier);
         QCOMPARE(picker->date(), date.addDays(1));
+        // After a day is taken, a date is typed from the first field.
+        typeKeys("15.03.2024");
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), QDate(2024, 3, 15));
     }
 
-    // A date pasted is read as one typed: as the picker writes it, or as digits and separators.
     void pastedDates_data()
     {
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QDate>("expected");
-        QTest::addRow("as shown") << "15 марта 2024 г." << QDate(2024, 3, 15);
+        QTest::addColumn<QDate>("expected"); // invalid: refused
+        const QDate march15(2024, 3, 15);    // a Friday
+        QTest::addRow("as shown") << "15 марта 2024 г." << march15;
+        QTest::addRow("without г.") << "15 марта 2024" << march15;
+        QTest::addRow("with the weekday") << "пятница, 15 марта 2024 г." << march15;
+        QTest::addRow("with a weekday that is not the date's")
+                << "воскресенье, 15 марта 2024 г." << QDate();
+        QTest::addRow("ISO 8601") << "2024-03-15" << march15;
         QTest::addRow("short") << "31.12.2024" << QDate(2024, 12, 31);
         QTest::addRow("two-digit year") << "01.05.24" << QDate(2024, 5, 1);
-        QTest::addRow("no date") << "завтра" << QDate(2026, 11, 15);
-        QTest::addRow("cannot exist") << "31.11.2024" << QDate(2026, 11, 15);
+        QTest::addRow("no date") << "завтра" << QDate();
+        QTest::addRow("cannot exist") << "31.11.2024" << QDate();
     }
 
+    // A date pasted is the whole date or refused, whichever way it is pasted, whatever field is
+    // selected and whatever was typed before.
     void pastedDates()
     {
         QFETCH(QString, pasted);
@@ -565,14 +688,133 @@ private Q_SLOTS:
         Program program;
         QVERIFY(activateMainWindow(program));
         QDateEdit *picker = pickerOf(program, 0);
-        picker->setDate(QDate(2026, 11, 15));
-        picker->setFocus(Qt::TabFocusReason);
+        const QDate shown(2026, 11, 15);
         QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(picker, Qt::Key_Tab);
-        QCOMPARE(picker->date(), expected);
-        QCOMPARE(shownText(picker), QLocale().toString(expected, picker->displayFormat()));
+        QVERIFY(qobject_cast<Application *>(qApp)->loadQtTranslation(QLocale())); // Qt's Russian
+        for (const char *how : {"Ctrl+V", "Shift+Insert", "menu"}) {
+            for (const char *entry : {"tab", "click month"}) {
+                picker->setDate(shown);
+                program.main.page(IndicatorKey::CampDensity)->processButton()->setFocus();
+                enterPicker(picker, QString::fromLatin1(entry));
+                typeKeys("2");
+                const Refusals refusals(picker);
+                pasteInto(picker, QString::fromLatin1(how));
+                const QString state = QStringLiteral("%1, %2").arg(how, entry);
+                QVERIFY2(QApplication::focusWidget() == picker, qPrintable(state));
+                QTest::keyClick(picker, Qt::Key_Tab);
+                QCOMPARE(picker->date(), expected.isValid() ? expected : shown);
+                QCOMPARE(shownText(picker),
+                         QLocale().toString(picker->date(), picker->displayFormat()));
+                QVERIFY2(refusals.count() == (expected.isValid() ? 0 : 1), qPrintable(state));
+            }
+        }
     }
+
+    void usersWays_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("expected"); // invalid: refused, the date shown kept
+        // Over «3 января 2027 г.»
+        QTest::addRow("a typo in the day") << "tab"
+                                           << "32.01.2024" << QDate();
+        QTest::addRow("a click on the month name") << "click month"
+                                                   << "15.03.2024" << QDate(2024, 3, 15);
+        QTest::addRow("another window between the month and the year")
+                << "click day"
+                << "15.03{Window}2025" << QDate(2025, 3, 15);
+        QTest::addRow("a second date at once") << "tab"
+                                               << "20.04.202311.02.2022" << QDate(2022, 2, 11);
+        QTest::addRow("two Backspaces after a full day")
+                << "tab"
+                << "17{Backspace}{Backspace}15.03.2024" << QDate(2024, 3, 15);
+        QTest::addRow("without separators") << "tab"
+                                            << "01032024" << QDate(2024, 3, 1);
+        QTest::addRow("after Shift+Tab") << "backtab"
+                                         << "15.03.2024" << QDate(2024, 3, 15);
+        QTest::addRow("after Home") << "home"
+                                    << "15.03.2024" << QDate(2024, 3, 15);
+        QTest::addRow("Delete on a field not typed") << "click day"
+                                                     << "{Delete}" << QDate();
+        QTest::addRow("Backspace on a field not typed") << "click year"
+                                                        << "{Backspace}" << QDate();
+        // The day is whole with its 5: the wheel steps the month, selected next.
+        QTest::addRow("a day typed, then a notch of the wheel") << "tab"
+                                                                << "5{Wheel}" << QDate(2027, 2, 5);
+    }
+
+    // The ways users really type, on each of the six pickers: the date typed is the date taken
+    // and carried, or it is refused and the date shown kept; never a third date.
+    void usersWays()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, keys);
+        QFETCH(QDate, expected);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        const QDate shown(2027, 1, 3);
+        for (int page = 0; page <= 5; ++page) {
+            showPage(program, page);
+            QDateEdit *picker = pickerOf(program, page);
+            picker->setDate(shown);
+            enterPicker(picker, entry);
+            QCOMPARE(QApplication::focusWidget(), picker);
+            const Refusals refusals(picker);
+            typeKeys(keys);
+            QTest::keyClick(picker, Qt::Key_Tab);
+            const QString where = picker->objectName();
+            QCOMPARE(picker->date(), expected.isValid() ? expected : shown);
+            QVERIFY2(refusals.count() == (expected.isValid() ? 0 : 1), qPrintable(where));
+            QCOMPARE(shownText(picker),
+                     QLocale().toString(picker->date(), picker->displayFormat()));
+            AssessmentPage *carrier = program.main.page(kIndicatorKeys[page == 5 ? 0 : page]);
+            if (page == 5)
+                program.main.generalPage()->process();
+            else
+                carrier->process();
+            QCOMPARE(carrier->dateField()->text(), systemShortDate(picker->date()));
+        }
+    }
+
+    void shownWhileTyping_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        // Over 15 November 2026.
+        QTest::addRow("the month by its name") << "tab"
+                                               << "15.12"
+                                               << "15 декабря 2026 г.";
+        QTest::addRow("... and the year typed") << "tab"
+                                                << "15.12.20"
+                                                << "15 декабря 20 г.";
+        QTest::addRow("Delete") << "click month"
+                                << "{Delete}"
+                                << "15  2026 г.";
+        QTest::addRow("Backspace") << "click day"
+                                   << "{Backspace}"
+                                   << " ноября 2026 г.";
+        QTest::addRow("Backspace after a full day") << "tab"
+                                                    << "17{Backspace}"
+                                                    << "1 ноября 2026 г.";
+    }
+
+    // What the picker shows while a date is typed: a month typed as digits by its name while
+    // the year is typed; a field emptied by Delete or Backspace, empty.
+    void shownWhileTyping()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        picker->setDate(QDate(2026, 11, 15));
+        enterPicker(picker, entry);
+        typeKeys(keys);
+        QCOMPARE(shownText(picker), shown);
+    }
+
     void weekdayAlone_data()
     {
         QTest::addColumn<QString>("locale");

@@ -107,7 +107,7 @@ private Q_SLOTS:
         click(general->reportButton());
         const QStringList lines = program.report.reportLines();
         QCOMPARE(lines.size(), 52);
-        const QString date = locale.toString(today, QLocale::ShortFormat);
+        const QString date = systemShortDate(today);
         QVERIFY2(lines.join('\n').contains(date), qPrintable(date));
 
         // Saving goes through Qt's own dialog, whatever the home folder.

@@ -148,7 +148,7 @@ private Q_SLOTS:
         for (IndicatorKey key : kIndicatorKeys) {
             AssessmentPage *page = program.main.page(key);
             const PageResult result = page->result();
-            QCOMPARE(result.date, QLocale().toString(surveyDate, QLocale::ShortFormat));
+            QCOMPARE(result.date, systemShortDate(surveyDate));
             QCOMPARE(page->datePicker()->date(), surveyDate);
             QCOMPARE(result.conclusion, expectedConclusions(picks).at(indexOf(key)));
             QVERIFY(page->reportButton()->isEnabled() && page->resetButton()->isEnabled());

@@ -8,6 +8,7 @@
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "common/WrappingRadioButton.h"
+#include "core/ShortDate.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -229,7 +230,7 @@ void AssessmentPage::process()
     ensureBuilt();
     commands().report->setEnabled(true);
     commands().reset->setEnabled(true);
-    m_dateField->setText(QLocale().toString(datePicker()->date(), QLocale::ShortFormat));
+    m_dateField->setText(shortDate(datePicker()->date()));
     if (const int chosen = chosenCategory()) {
         const Category &category = m_indicator.category(chosen);
         m_valueField->setText(optionTextOf(chosen));

@@ -1,5 +1,6 @@
 #include "common/DatePicker.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -7,187 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-#include <algorithm>
-#include <limits>
-#include <optional>
-#include <utility>
-
 namespace {
-
-// One piece of a date format: a field ("dddd", "MMMM", "yyyy") or literal text, unquoted.
-struct FormatPiece
-{
-    QString text;
-    bool field = false;
-};
-
-QList<FormatPiece> splitFormat(const QString &format)
-{
-    static const QString fieldLetters = QStringLiteral("dMyhHmszaAtp");
-    QList<FormatPiece> pieces;
-    const auto addLiteral = [&pieces](QChar c) {
-        if (pieces.isEmpty() || pieces.last().field)
-            pieces.append({QString(), false});
-        pieces.last().text.append(c);
-    };
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format.at(i);
-        if (c == u'\'') {
-            if (format.mid(i + 1, 1) == u"'") { // '' is a quote mark
-                addLiteral(c);
-                i += 2;
-                continue;
-            }
-            const qsizetype end = format.indexOf(u'\'', i + 1);
-            const qsizetype stop = end < 0 ? format.size() : end;
-            for (qsizetype j = i + 1; j < stop; ++j)
-                addLiteral(format.at(j));
-            i = stop + 1;
-        } else if (fieldLetters.contains(c)) {
-            qsizetype end = i;
-            while (end < format.size() && format.at(end) == c)
-                ++end;
-            pieces.append({format.mid(i, end - i), true});
-            i = end;
-        } else {
-            addLiteral(c);
-            ++i;
-        }
-    }
-    return pieces;
-}
-
-QString joinFormat(const QList<FormatPiece> &pieces)
-{
-    QString format;
-    for (const FormatPiece &piece : pieces) {
-        if (piece.field || piece.text.isEmpty()) {
-            format += piece.text;
-            continue;
-        }
-        const bool quoted = std::any_of(piece.text.begin(), piece.text.end(),
-                                        [](QChar c) { return c.isLetter() || c == u'\''; });
-        QString text = piece.text;
-        format += quoted ? u'\'' + text.replace(u'\'', QStringLiteral("''")) + u'\'' : text;
-    }
-    return format;
-}
-
-bool isComma(QChar c)
-{
-    // The commas of the scripts Qt's locales write dates in.
-    return QStringView(u",\u060C\u055D\u1363\u3001\uFF0C\u2E41").contains(c);
-}
-
-// How much of the literal text next to the weekday joins the weekday to the rest, counted from
-// the weekday's side: up to and including the first comma with its blanks ("d., dddd" keeps
-// "d."), or where there is none, up to and including the first blanks ("d일 dddd" keeps "일",
-// "d日dddd" keeps "日").
-qsizetype separatorLength(const QString &fromTheWeekday)
-{
-    const auto comma = std::find_if(fromTheWeekday.begin(), fromTheWeekday.end(), isComma);
-    qsizetype end = comma - fromTheWeekday.begin();
-    if (comma == fromTheWeekday.end()) {
-        end = std::find_if(fromTheWeekday.begin(), fromTheWeekday.end(), [](QChar c) {
-                  return c.isSpace();
-              }) - fromTheWeekday.begin();
-        if (end == fromTheWeekday.size())
-            return 0;
-    }
-    while (end < fromTheWeekday.size()
-           && (fromTheWeekday.at(end).isSpace() || isComma(fromTheWeekday.at(end))))
-        ++end;
-    return end;
-}
-
-QString reversed(QString text)
-{
-    std::reverse(text.begin(), text.end());
-    return text;
-}
-
-} // namespace
-
-QString longDateWithoutWeekday(const QLocale &locale)
-{
-    const QString format = locale.dateFormat(QLocale::LongFormat);
-    QList<FormatPiece> pieces = splitFormat(format);
-    const auto weekday = std::find_if(pieces.begin(), pieces.end(), [](const FormatPiece &piece) {
-        return piece.field && piece.text.startsWith(QStringLiteral("ddd"));
-    });
-    if (weekday == pieces.end())
-        return format;
-    const qsizetype at = weekday - pieces.begin();
-    const auto isField = [](const FormatPiece &piece) { return piece.field; };
-    const bool fieldsBefore = std::any_of(pieces.begin(), weekday, isField);
-    const bool fieldsAfter = std::any_of(weekday + 1, pieces.end(), isField);
-    // The weekday stands at one end of the date: the words beyond it are its own ("dddd 'гараг'").
-    qsizetype first = fieldsBefore ? at : 0;
-    qsizetype last = fieldsAfter ? at : pieces.size() - 1;
-    // On the other side, the separator that joins it to the rest.
-    if (fieldsBefore && !fieldsAfter && at > 0 && !pieces.at(at - 1).field) {
-        QString &text = pieces[at - 1].text;
-        text.chop(separatorLength(reversed(text)));
-    } else if (fieldsAfter && at + 1 < pieces.size() && !pieces.at(at + 1).field) {
-        QString &text = pieces[at + 1].text;
-        text.remove(0, separatorLength(text));
-    }
-    pieces.remove(first, last - first + 1);
-    return joinFormat(pieces).trimmed();
-}
-
-namespace {
-
-// What a field of each kind can hold as it is typed.
-struct FieldLimits
-{
-    int digits = 0; // 0: not a field that is typed
-    int largest = 0;
-};
-
-FieldLimits limitsOf(QDateTimeEdit::Section section)
-{
-    switch (section) {
-    case QDateTimeEdit::DaySection:
-        return {2, 31};
-    case QDateTimeEdit::MonthSection:
-        return {2, 12};
-    case QDateTimeEdit::YearSection:
-        return {4, 9999};
-    default:
-        return {};
-    }
-}
-
-QDateTimeEdit::Section sectionOf(const FormatPiece &piece)
-{
-    if (!piece.field)
-        return QDateTimeEdit::NoSection;
-    switch (piece.text.at(0).unicode()) {
-    case u'd':
-        return piece.text.size() <= 2 ? QDateTimeEdit::DaySection : QDateTimeEdit::NoSection;
-    case u'M':
-        return QDateTimeEdit::MonthSection;
-    case u'y':
-        return QDateTimeEdit::YearSection;
-    default:
-        return QDateTimeEdit::NoSection;
-    }
-}
-
-// A year typed with one or two digits, in the window Windows reads them in by default.
-int fullYear(const QString &digits)
-{
-    const int year = digits.toInt();
-    if (digits.size() > 2)
-        return year;
-    return year < 50 ? 2000 + year : 1900 + year;
-}
 
 bool isModifierKey(int key)
 {
@@ -216,6 +44,12 @@ bool typesText(Qt::KeyboardModifiers modifiers)
     return modifiers == Qt::NoModifier || modifiers == (Qt::ControlModifier | Qt::AltModifier);
 }
 
+// The line edit's own text for a command of its context menu, without its shortcut.
+bool isCommand(const QAction *action, const char *source)
+{
+    return action->text().section(u'\t', 0, 0) == QLineEdit::tr(source);
+}
+
 } // namespace
 
 DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
@@ -223,250 +57,104 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
     lineEdit()->installEventFilter(this);
 }
 
+TypedDate &DatePicker::typed()
+{
+    if (!m_typed || m_typedFormat != displayFormat() || m_typedLocale != locale()) {
+        m_typed.emplace(displayFormat(), locale(), date(), minimumDate(), maximumDate());
+        m_typedFormat = displayFormat();
+        m_typedLocale = locale();
+    }
+    m_typed->setRange(minimumDate(), maximumDate());
+    // A date set from outside (a Reset, the calendar, a step) replaces the text, and what was
+    // typed with it.
+    if (!typing() && (m_typed->typing() || m_typed->date() != date()))
+        m_typed->setShown(date());
+    if (!m_typed->typing())
+        m_typed->selectField(qBound(0, currentSectionIndex(), m_typed->fieldCount() - 1));
+    return *m_typed;
+}
+
 bool DatePicker::typing() const
 {
-    // A date set from outside (a Reset, the calendar) replaces the text, and what was typed with
-    // it.
-    return !m_typed.isEmpty() && lineEdit()->text() == m_shownTyping;
+    return m_typed && m_typed->typing() && lineEdit()->text() == m_shownTyping;
 }
 
-void DatePicker::startTyping()
+// What the typing says is shown: the text as typed, or the date taken, or the date kept.
+void DatePicker::show(TypedDate::Outcome outcome)
 {
-    m_typed.clear();
-    for (int i = 0; i < sectionCount(); ++i) {
-        TypedField field;
-        field.section = sectionAt(i);
-        m_typed.append(field);
-    }
-    m_current = qBound(0, currentSectionIndex(), int(m_typed.size()) - 1);
-    m_replaceNext = true;
-    m_justAdvanced = false;
-}
-
-void DatePicker::typeDigit(int digit)
-{
-    if (!typing())
-        startTyping();
-    TypedField &field = m_typed[m_current];
-    const FieldLimits limits = limitsOf(field.section);
-    if (limits.digits == 0)
-        return;
-    if (std::exchange(m_replaceNext, false))
-        field.digits.clear();
-    const QString digits = field.digits + QChar(u'0' + digit);
-    if (!field.digits.isEmpty() && digits.toInt() > limits.largest) {
-        // No such day or month: the field is whole as it stands, and the digit begins the next.
-        const bool last = m_current + 1 == m_typed.size();
-        finishField(true);
-        if (!last)
-            typeDigit(digit);
-        return;
-    }
-    field.digits = digits;
-    field.touched = true;
-    m_justAdvanced = false;
-    if (digits.size() >= limits.digits || digits.toInt() * 10 > limits.largest)
-        finishField(true);
-    else
+    switch (outcome) {
+    case TypedDate::Outcome::Typing:
         showTyping();
-}
-
-void DatePicker::typeSeparator()
-{
-    if (!typing()) {
-        selectField(currentSectionIndex() + 1);
         return;
+    case TypedDate::Outcome::Refused:
+        refuse();
+        return;
+    case TypedDate::Outcome::Taken:
+        setDate(m_typed->date());
+        break;
+    case TypedDate::Outcome::Unchanged:
+        setDate(date()); // the picker's own text again, where the typing's was shown
+        break;
     }
-    // Right after a full field moved on by itself, the separator belongs to that field.
-    if (std::exchange(m_justAdvanced, false))
-        return;
-    finishField(false);
+    selectField(m_typed->currentField());
 }
 
-// The current field is typed: on to the next, or, after the last, the date is read.
-void DatePicker::finishField(bool byItself)
-{
-    if (m_current + 1 >= m_typed.size()) {
-        commitTyping(true);
-        return;
-    }
-    moveTo(m_current + 1);
-    m_justAdvanced = byItself;
-}
-
-void DatePicker::erase(bool wholeField)
-{
-    if (!typing())
-        startTyping();
-    TypedField &field = m_typed[m_current];
-    if (wholeField || std::exchange(m_replaceNext, false) || !field.touched)
-        field.digits.clear();
-    else
-        field.digits.chop(1);
-    field.touched = true;
-    m_justAdvanced = false;
-    showTyping();
-}
-
-void DatePicker::moveTo(int field)
-{
-    m_current = qBound(0, field, int(m_typed.size()) - 1);
-    m_replaceNext = true;
-    m_justAdvanced = false;
-    showTyping();
-}
-
-// Shows the typed fields in the display format, the others as the picker's date has them, and
-// selects the current field.
 void DatePicker::showTyping()
 {
-    const QLocale locale = this->locale();
-    QString text;
-    m_spans.fill({0, 0}, m_typed.size());
-    for (const FormatPiece &piece : splitFormat(displayFormat())) {
-        if (!piece.field) {
-            text += piece.text;
-            continue;
-        }
-        const Section section = sectionOf(piece);
-        const auto field = std::find_if(m_typed.cbegin(), m_typed.cend(), [&](const TypedField &f) {
-            return section != NoSection && f.section == section;
-        });
-        QString shown;
-        if (field == m_typed.cend() || !field->touched) {
-            shown = locale.toString(date(), piece.text);
-        } else {
-            shown = field->digits;
-            const int month = shown.toInt();
-            if (section == MonthSection && piece.text.size() >= 3 && month >= 1 && month <= 12)
-                shown = locale.toString(QDate(2000, month, 1), piece.text); // by its name
-        }
-        if (field != m_typed.cend())
-            m_spans[field - m_typed.cbegin()] = {int(text.size()), int(shown.size())};
-        text += shown;
-    }
-    m_shownTyping = text;
-    const QSignalBlocker blocker(lineEdit()); // the text is no date for Qt to read yet
-    lineEdit()->setText(text);
-    const auto [start, length] = m_spans.value(m_current);
-    if (m_replaceNext && length > 0)
-        lineEdit()->setSelection(start, length);
-    else
-        lineEdit()->setCursorPosition(start + length);
-}
-
-std::optional<QDate> DatePicker::typedDate() const
-{
-    const QDate shown = date();
-    int day = shown.day();
-    int month = shown.month();
-    int year = shown.year();
-    for (const TypedField &field : m_typed) {
-        if (!field.touched)
-            continue;
-        if (field.digits.isEmpty())
-            return std::nullopt; // a field cleared and left empty
-        const int value = field.digits.toInt();
-        if (field.section == DaySection)
-            day = value;
-        else if (field.section == MonthSection)
-            month = value;
-        else if (field.section == YearSection)
-            year = fullYear(field.digits);
-    }
-    const QDate typed(year, month, day);
-    if (!typed.isValid() || typed < minimumDate() || typed > maximumDate())
-        return std::nullopt;
-    return typed;
-}
-
-void DatePicker::commitTyping(bool keepField)
-{
-    if (!typing()) {
-        m_typed.clear();
+    if (!m_typed->typing()) {
+        show(TypedDate::Outcome::Unchanged);
         return;
     }
-    const int field = m_current;
-    const std::optional<QDate> typed = typedDate();
-    m_typed.clear();
-    // Taken or not, the text shows the date the picker has now.
-    setDate(typed.value_or(date()));
-    if (keepField)
-        selectField(field);
+    m_shownTyping = m_typed->text();
+    const QSignalBlocker blocker(lineEdit()); // the text is no date for Qt to read yet
+    lineEdit()->setText(m_shownTyping);
+    const TypedDate::Selection selection = m_typed->selection();
+    if (selection.length > 0)
+        lineEdit()->setSelection(selection.start, selection.length);
+    else
+        lineEdit()->setCursorPosition(selection.start);
 }
 
-void DatePicker::cancelTyping()
+// The date typed cannot be: the picker keeps its own and says so, as the Windows date picker
+// does, with the warning sound, and a screen reader hears the date kept.
+void DatePicker::refuse()
 {
-    const int field = m_current;
-    m_typed.clear();
+    const QString typedText = lineEdit()->text();
     setDate(date());
-    selectField(field);
+    selectField(m_typed->currentField());
+    QApplication::beep();
+    Q_EMIT dateRefused();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent kept(this, 0, typedText, text());
+        QAccessible::updateAccessibility(&kept);
+    }
 }
 
 void DatePicker::selectField(int index)
 {
+    if (m_typed && !m_typed->typing())
+        m_typed->selectField(index);
     setCurrentSectionIndex(qBound(0, index, sectionCount() - 1));
     setSelectedSection(currentSection());
 }
 
-int DatePicker::fieldAt(int position) const
-{
-    int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (int i = 0; i < m_spans.size(); ++i) {
-        const auto [start, length] = m_spans.at(i);
-        const int distance
-                = position < start ? start - position : qMax(0, position - (start + length));
-        if (distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// Text typed or pasted: digits go into the fields, any other mark but a letter ends a field.
-// Letters are Qt's own to match against the month names while no date is being typed.
-bool DatePicker::typeCharacter(QChar c)
-{
-    if (c.isDigit()) {
-        typeDigit(c.digitValue());
-        return true;
-    }
-    if (!c.isPrint())
-        return false;
-    if (!c.isLetter()) {
-        typeSeparator();
-        return true;
-    }
-    return typing();
-}
-
 void DatePicker::paste()
 {
-    const QString text = QGuiApplication::clipboard()->text().trimmed();
-    // A date as the picker writes it, month name and all.
-    if (const QDate pasted = locale().toDate(text, displayFormat()); pasted.isValid()) {
-        m_typed.clear();
-        if (pasted >= minimumDate() && pasted <= maximumDate())
-            setDate(pasted);
-        return;
-    }
-    // Otherwise as if typed, from the first field.
-    startTyping();
-    m_current = 0;
+    show(typed().paste(QGuiApplication::clipboard()->text()));
+}
+
+void DatePicker::cut()
+{
+    if (const QString selected = lineEdit()->selectedText(); !selected.isEmpty())
+        QGuiApplication::clipboard()->setText(selected);
+    typed().clearField();
     showTyping();
-    for (QChar c : text) {
-        if (!c.isLetter())
-            typeCharacter(c);
-        if (!typing())
-            return;
-    }
 }
 
 void DatePicker::openCalendar()
 {
-    commitTyping(true);
+    finishTyping();
+    watchCalendar();
     QStyleOptionComboBox option;
     option.initFrom(this);
     option.editable = true;
@@ -477,14 +165,26 @@ void DatePicker::openCalendar()
     QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QDateEdit::mousePressEvent(&press);
-    if (!m_calendarWatched) {
-        // Its keys reach the month view inside it first.
-        m_calendarWatched = true;
-        QCalendarWidget *calendar = calendarWidget();
-        calendar->installEventFilter(this);
-        for (QWidget *child : calendar->findChildren<QWidget *>())
-            child->installEventFilter(this);
+}
+
+// The calendar moves a day of its own until one is taken: Qt's date editor would take each day
+// the arrows move to. After a day is taken, a date is typed from the first field again.
+void DatePicker::watchCalendar()
+{
+    if (std::exchange(m_calendarWatched, true))
+        return;
+    QCalendarWidget *calendar = calendarWidget();
+    if (QObject *popup = calendar->parent()) {
+        // The popup is Qt's private class: its signal is named, not pointed to.
+        QMetaObject::disconnect(popup, popup->metaObject()->indexOfSignal("newDateSelected(QDate)"),
+                                this, metaObject()->indexOfSlot("setDate(QDate)"));
     }
+    connect(calendar, &QCalendarWidget::activated, this, [this] { selectField(0); });
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { selectField(0); });
+    // Its keys reach the month view inside it first.
+    calendar->installEventFilter(this);
+    for (QWidget *child : calendar->findChildren<QWidget *>())
+        child->installEventFilter(this);
 }
 
 bool DatePicker::calendarKey(const QKeyEvent *key)
@@ -530,8 +230,10 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton)
             break;
         const int position = lineEdit()->cursorPositionAt(mouse->position().toPoint());
+        TypedDate &date = typed();
         if (typing()) {
-            moveTo(fieldAt(position));
+            date.selectField(date.fieldAt(position));
+            showTyping();
         } else {
             lineEdit()->setCursorPosition(position);
             selectField(currentSectionIndex());
@@ -562,50 +264,88 @@ bool DatePicker::focusNextPrevChild(bool next)
 
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
-    m_typed.clear();
     // A date is typed from its first field, whichever way the Tab came (Qt would select the last
-    // one after Shift+Tab).
+    // one after Shift+Tab). Back from another window, the field selected stays.
     if (event->reason() == Qt::BacktabFocusReason) {
         QFocusEvent forward(event->type(), Qt::TabFocusReason);
         QDateEdit::focusInEvent(&forward);
-        return;
+    } else {
+        QDateEdit::focusInEvent(event);
     }
-    QDateEdit::focusInEvent(event);
+    typed();
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
 {
-    commitTyping(false);
+    // The picker's own menu over it leaves what is typed as it is.
+    if (event->reason() != Qt::PopupFocusReason)
+        finishTyping();
     QDateEdit::focusOutEvent(event);
 }
 
 void DatePicker::mousePressEvent(QMouseEvent *event)
 {
-    commitTyping(true);
+    finishTyping();
+    watchCalendar();
     QDateEdit::mousePressEvent(event);
 }
 
 void DatePicker::wheelEvent(QWheelEvent *event)
 {
-    commitTyping(true);
+    finishTyping();
     QDateEdit::wheelEvent(event);
 }
 
+// Qt's spin box menu, its clipboard commands acting on the date as the keys do; what is typed
+// stays typed while it is open.
 void DatePicker::contextMenuEvent(QContextMenuEvent *event)
 {
-    commitTyping(true);
-    QDateEdit::contextMenuEvent(event);
+    const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (!menu)
+        return;
+    for (QAction *action : menu->actions()) {
+        const auto redirect = [this, action](auto command) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, command);
+        };
+        if (isCommand(action, "&Paste"))
+            redirect([this] { paste(); });
+        else if (isCommand(action, "Cu&t"))
+            redirect([this] { cut(); });
+        else if (isCommand(action, "Delete"))
+            redirect([this] {
+                typed().clearField();
+                showTyping();
+            });
+    }
+    menu->addSeparator();
+    const StepEnabled steps = stepEnabled();
+    QAction *up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
+    up->setEnabled(steps & StepUpEnabled);
+    QAction *down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
+    down->setEnabled(steps & StepDownEnabled);
+    const QPointer<DatePicker> alive = this;
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+            ? event->globalPos()
+            : mapToGlobal(QPoint(event->pos().x(), 0)) + QPoint(width() / 2, height() / 2);
+    const QAction *chosen = menu->exec(at);
+    delete menu.data();
+    if (alive && (chosen == up || chosen == down)) {
+        finishTyping();
+        stepBy(chosen == up ? 1 : -1);
+    }
+    event->accept();
 }
 
 void DatePicker::inputMethodEvent(QInputMethodEvent *event)
 {
-    commitTyping(true);
+    finishTyping();
     QDateEdit::inputMethodEvent(event);
 }
 
 QValidator::State DatePicker::validate(QString &input, int &pos) const
 {
-    if (!m_typed.isEmpty() && input == m_shownTyping)
+    if (typing() && input == m_shownTyping)
         return QValidator::Intermediate;
     return QDateEdit::validate(input, pos);
 }
@@ -623,7 +363,7 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     if ((modifiers & Qt::ControlModifier)
         && (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_PageUp
             || key == Qt::Key_PageDown)) {
-        commitTyping(false);
+        finishTyping();
         event->ignore();
         return;
     }
@@ -634,38 +374,50 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     }
     if (key == Qt::Key_Up && modifiers == Qt::AltModifier)
         return; // closes the calendar, which is not open
-    if (event->matches(QKeySequence::Paste)) {
+    if (event->matches(QKeySequence::Paste)
+        || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
         paste();
         return;
     }
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        return;
+    }
+    TypedDate &date = typed();
+    if (event->matches(QKeySequence::DeleteStartOfWord)
+        || event->matches(QKeySequence::DeleteEndOfWord)) {
+        date.clearField();
+        showTyping();
+        return;
+    }
     if (modifiers == Qt::NoModifier) {
-        const int last = sectionCount() - 1;
         switch (key) {
         case Qt::Key_Left:
-        case Qt::Key_Right: {
             // From field to field, selecting it, rather than from character to character (the
             // windows are laid out left to right in every locale).
-            const int step = key == Qt::Key_Right ? 1 : -1;
-            if (!typing())
-                selectField(currentSectionIndex() + step);
-            else if (!(key == Qt::Key_Right && std::exchange(m_justAdvanced, false)))
-                moveTo(m_current + step); // Right after a full field has moved on already
+            date.previousField();
+            showTyping();
             return;
-        }
+        case Qt::Key_Right:
+            show(date.typeSeparator());
+            return;
         case Qt::Key_Home:
         case Qt::Key_End:
-            if (typing())
-                moveTo(key == Qt::Key_Home ? 0 : last);
-            else
-                selectField(key == Qt::Key_Home ? 0 : last);
+            date.selectField(key == Qt::Key_Home ? 0 : date.fieldCount() - 1);
+            showTyping();
             return;
         case Qt::Key_Backspace:
+            date.erase();
+            showTyping();
+            return;
         case Qt::Key_Delete:
-            erase(key == Qt::Key_Delete);
+            date.clearField();
+            showTyping();
             return;
         case Qt::Key_Escape:
             if (typing()) {
-                cancelTyping();
+                date.cancel();
+                show(TypedDate::Outcome::Unchanged);
                 return;
             }
             break;
@@ -673,12 +425,25 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
             break;
         }
     }
+    // Digits and separators are typed; letters are Qt's own to match against the month names
+    // while no date is being typed.
     const QString text = event->text();
-    if (text.size() == 1 && typesText(event->modifiers()) && typeCharacter(text.at(0)))
-        return;
+    if (text.size() == 1 && typesText(event->modifiers()) && text.at(0).isPrint()) {
+        const QChar c = text.at(0);
+        if (c.isDigit()) {
+            show(date.typeDigit(c.digitValue()));
+            return;
+        }
+        if (!c.isLetter()) {
+            show(date.typeSeparator());
+            return;
+        }
+        if (typing())
+            return;
+    }
     // Any other key acts on the date as it stands (Up and Down step the field under the cursor,
     // Enter ends the editing): what is typed is read first.
-    commitTyping(true);
+    finishTyping();
     QDateEdit::keyPressEvent(event);
 }
 

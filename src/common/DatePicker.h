@@ -1,27 +1,24 @@
 #pragma once
 
+#include "core/TypedDate.h"
+
 #include <QAnyStringView>
 #include <QDateEdit>
-#include <QList>
 #include <QRect>
 
 #include <optional>
-#include <utility>
 
 class QLabel;
-class QLocale;
 
 // A date field as the desktop has it: one stop of the Tab chain, its day, month and year chosen
 // by the arrow keys or a click, stepped by Up, Down and the page keys, and a drop-down calendar
-// (F4 or Alt+Down) whose Enter takes the day chosen. The page keys with Ctrl (Ctrl+Tab,
-// Ctrl+PageDown and their reverse) are left to the page control.
+// (F4 or Alt+Down) whose Enter or click takes the day chosen, and which changes nothing until
+// then. The page keys with Ctrl (Ctrl+Tab, Ctrl+PageDown and their reverse) are left to the
+// page control.
 //
-// A date being typed is text: the digits and separators typed go into the fields as they stand,
-// and the date is read from all of them together, in the locale's order, once the last field is
-// typed and again when the picker is left (Tab, a click elsewhere, Enter, a page key). Until then
-// no field is checked against another, so a 31st can be typed into a month of 30 days on the way
-// to December. A date that cannot exist is not taken: the picker keeps the date it had, and its
-// text returns to it. Two-digit years are read in 1950 ... 2049.
+// A date being typed or pasted is text, read whole by TypedDate: the picker passes it the keys
+// and shows what it says. A date that cannot be is refused aloud: the picker keeps its date and
+// shows it again, the desktop's warning sound plays and a screen reader is told the date kept.
 class DatePicker final : public QDateEdit
 {
     Q_OBJECT
@@ -30,6 +27,10 @@ public:
 
     // Opens the drop-down calendar, as a click on its arrow does.
     void openCalendar();
+
+Q_SIGNALS:
+    // A date typed or pasted cannot be, and the picker kept its own.
+    void dateRefused();
 
 protected:
     bool event(QEvent *event) override;
@@ -45,46 +46,25 @@ protected:
     QValidator::State validate(QString &input, int &pos) const override;
 
 private:
-    // One field of the date as typed so far.
-    struct TypedField
-    {
-        Section section = NoSection;
-        QString digits;
-        bool touched = false; // typed into (or cleared); an untouched field keeps the shown value
-    };
-
+    // The typing, for the picker's format, locale, date and range as they are now.
+    TypedDate &typed();
     bool typing() const;
-    void startTyping();
-    void typeDigit(int digit);
-    void typeSeparator();
-    bool typeCharacter(QChar c);
-    void erase(bool wholeField);
-    void moveTo(int field);
-    void finishField(bool byItself);
+    void show(TypedDate::Outcome outcome);
     void showTyping();
-    std::optional<QDate> typedDate() const;
-    // Reads the typed date and takes it, or returns the text to the date the picker has; with
-    // keepField the field typed last stays selected.
-    void commitTyping(bool keepField);
-    void cancelTyping();
+    void refuse();
+    void finishTyping() { show(typed().finish()); }
     void paste();
+    void cut();
     void selectField(int index);
-    int fieldAt(int position) const;
     bool calendarKey(const QKeyEvent *key);
+    void watchCalendar();
 
-    QList<TypedField> m_typed; // in the order the fields are shown; empty while nothing is typed
-    QList<std::pair<int, int>> m_spans; // where each typed field stands in the text: start, length
-    int m_current = 0;
-    QString m_shownTyping;       // the text the picker shows for what is typed
-    bool m_replaceNext = false;  // the current field is selected: a digit replaces it
-    bool m_justAdvanced = false; // the field was entered because the one before it was full
+    std::optional<TypedDate> m_typed;
+    QString m_typedFormat; // what m_typed was made for
+    QLocale m_typedLocale;
+    QString m_shownTyping; // the text the picker shows for what is typed
     bool m_calendarWatched = false;
 };
-
-// The locale's long date format without its weekday and the separator that joins it to the rest
-// ("13 сентября 2026 г."): with the weekday the date does not fit a picker, and the weekday would
-// be one more field for the keyboard to step through.
-QString longDateWithoutWeekday(const QLocale &locale);
 
 // A date picker named and placed; it is announced by its prompt, and the prompt names it as its
 // label.

@@ -1,5 +1,7 @@
 #include "ReferenceModel.h"
 
+#include "TestSupport.h"
+
 #include <QLocale>
 
 namespace model {
@@ -41,7 +43,7 @@ void Program::process(int page)
     Page &p = pages.at(page);
     p.report = true;
     p.reset = true;
-    p.dateText = QLocale().toString(p.date, QLocale::ShortFormat);
+    p.dateText = systemShortDate(p.date);
     if (p.chosen) {
         const Category &category = indicatorOf(page).category(p.chosen);
         p.value = category.option.toString();
