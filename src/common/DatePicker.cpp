@@ -1,6 +1,5 @@
 #include "common/DatePicker.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -116,18 +115,15 @@ void DatePicker::showTyping()
 }
 
 // The date typed cannot be: the picker keeps its own and says so, as the Windows date picker
-// does, with the warning sound, and a screen reader hears the date kept.
+// does, with the warning sound. The date kept is shown selected whole, as a screen reader then
+// reads it out; the next digit typed begins a date from the first field.
 void DatePicker::refuse()
 {
-    const QString typedText = lineEdit()->text();
     setDate(date());
     selectField(m_typed->currentField());
+    lineEdit()->selectAll();
     QApplication::beep();
     Q_EMIT dateRefused();
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent kept(this, 0, typedText, text());
-        QAccessible::updateAccessibility(&kept);
-    }
 }
 
 void DatePicker::selectField(int index)

@@ -170,12 +170,15 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
     if (!widget)
         return nullptr;
     if (QAccessibleInterface *text = textControlAccessible(className, object)) {
-        // A change of the date is heard as a change of the picker's value, its text.
+        // A change of the date is heard as a change of the picker's value, its text; so is the
+        // date kept when one typed is refused.
         if (auto *picker = qobject_cast<DatePicker *>(widget)) {
-            QObject::connect(picker, &QDateEdit::dateChanged, picker, [picker] {
+            const auto announce = [picker] {
                 QAccessibleValueChangeEvent event(picker, picker->text());
                 QAccessible::updateAccessibility(&event);
-            });
+            };
+            QObject::connect(picker, &QDateEdit::dateChanged, picker, announce);
+            QObject::connect(picker, &DatePicker::dateRefused, picker, announce);
         }
         return text;
     }
