@@ -602,11 +602,20 @@ private Q_SLOTS:
 
     // F4 and Alt+Down open the calendar, Alt+Up, F4 and Escape close it, and Enter takes the
     // day chosen in it; none of them changes a field.
+    void calendarFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page <= 5; ++page)
+            QTest::addRow("page %d", page) << page;
+    }
+
     void calendarFromTheKeyboard()
     {
+        QFETCH(int, page);
         Program program;
         QVERIFY(activateMainWindow(program));
-        QDateEdit *picker = pickerOf(program, 0);
+        showPage(program, page);
+        QDateEdit *picker = pickerOf(program, page);
         const QDate date(2026, 9, 13);
         picker->setDate(date);
         picker->setFocus(Qt::TabFocusReason);
@@ -687,25 +696,28 @@ private Q_SLOTS:
         QFETCH(QDate, expected);
         Program program;
         QVERIFY(activateMainWindow(program));
-        QDateEdit *picker = pickerOf(program, 0);
         const QDate shown(2026, 11, 15);
         QGuiApplication::clipboard()->setText(pasted);
         QVERIFY(qobject_cast<Application *>(qApp)->loadQtTranslation(QLocale())); // Qt's Russian
-        for (const char *how : {"Ctrl+V", "Shift+Insert", "menu"}) {
-            for (const char *entry : {"tab", "click month"}) {
-                picker->setDate(shown);
-                program.main.page(IndicatorKey::CampDensity)->processButton()->setFocus();
-                enterPicker(picker, QString::fromLatin1(entry));
-                typeKeys("2");
-                const Refusals refusals(picker);
-                pasteInto(picker, QString::fromLatin1(how));
-                const QString state = QStringLiteral("%1, %2").arg(how, entry);
-                QVERIFY2(QApplication::focusWidget() == picker, qPrintable(state));
-                QTest::keyClick(picker, Qt::Key_Tab);
-                QCOMPARE(picker->date(), expected.isValid() ? expected : shown);
-                QCOMPARE(shownText(picker),
-                         QLocale().toString(picker->date(), picker->displayFormat()));
-                QVERIFY2(refusals.count() == (expected.isValid() ? 0 : 1), qPrintable(state));
+        for (int page = 0; page <= 5; ++page) {
+            showPage(program, page);
+            QDateEdit *picker = pickerOf(program, page);
+            for (const char *how : {"Ctrl+V", "Shift+Insert", "menu"}) {
+                for (const char *entry : {"tab", "click month"}) {
+                    picker->setDate(shown);
+                    enterPicker(picker, QString::fromLatin1(entry));
+                    typeKeys("2");
+                    const Refusals refusals(picker);
+                    pasteInto(picker, QString::fromLatin1(how));
+                    const QString state
+                            = QStringLiteral("%1, %2, %3").arg(picker->objectName(), how, entry);
+                    QVERIFY2(QApplication::focusWidget() == picker, qPrintable(state));
+                    QTest::keyClick(picker, Qt::Key_Tab);
+                    QCOMPARE(picker->date(), expected.isValid() ? expected : shown);
+                    QCOMPARE(shownText(picker),
+                             QLocale().toString(picker->date(), picker->displayFormat()));
+                    QVERIFY2(refusals.count() == (expected.isValid() ? 0 : 1), qPrintable(state));
+                }
             }
         }
     }

@@ -2,15 +2,19 @@
 // styles, which window is enabled, the size hints that Wine gives the X window manager for
 // them, and the program file's version information.
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -252,6 +256,25 @@ private Q_SLOTS:
                                  << "Лесомер";
         QTest::newRow("file name") << "OriginalFilename"
                                    << "lesomer.exe";
+    }
+
+    // The results carry the date as the user's own short-date setting writes it, not as Qt's
+    // table for the locale would.
+    void shortDateIsTheUsersSetting()
+    {
+        wchar_t previous[80];
+        QVERIFY(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, previous, 80) > 0);
+        const auto restore = qScopeGuard(
+                [&previous] { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, previous); });
+        Program program;
+        AssessmentPage *page = program.main.page(IndicatorKey::SoilDensity);
+        page->datePicker()->setDate(QDate(2024, 3, 5));
+        for (const auto &[setting, shown] :
+             {std::pair(L"yyyy-MM-dd", "2024-03-05"), std::pair(L"d/M/yyyy", "5/3/2024")}) {
+            QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, setting));
+            page->process();
+            QCOMPARE(page->dateField()->text(), QString::fromLatin1(shown));
+        }
     }
 
     // What the file's properties and Task Manager show of the program, read as Windows reads
