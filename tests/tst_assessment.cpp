@@ -273,8 +273,7 @@ private Q_SLOTS:
         AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
         page->datePicker()->setDate(QDate(2020, 5, 17));
         play(page, QStringLiteral("c3 p"));
-        QCOMPARE(page->dateField()->text(),
-                 systemShortDate(QDate(2020, 5, 17)));
+        QCOMPARE(page->dateField()->text(), systemShortDate(QDate(2020, 5, 17)));
         click(page->resetButton());
         QCOMPARE(page->datePicker()->date(), QDate::currentDate());
         QCOMPARE(page->chosenCategory(), 0);
@@ -298,8 +297,7 @@ private Q_SLOTS:
         QCOMPARE(after.recommendation, before.recommendation);
         click(page->processButton());
         QCOMPARE(page->valueField()->text(), QStringLiteral("Более трех"));
-        QCOMPARE(page->dateField()->text(),
-                 systemShortDate(QDate(2021, 1, 2)));
+        QCOMPARE(page->dateField()->text(), systemShortDate(QDate(2021, 1, 2)));
     }
 
     void dateFormats_data()
