@@ -3,8 +3,7 @@
 #include "TestPlatform.h"
 
 #include <QDir>
-
-#include <iterator>
+#include <QLocale>
 
 #include <qt_windows.h>
 
@@ -263,14 +262,6 @@ bool imagePluginLoaded()
 
 QString systemShortDate(QDate date)
 {
-    SYSTEMTIME day {};
-    day.wYear = WORD(date.year());
-    day.wMonth = WORD(date.month());
-    day.wDay = WORD(date.day());
-    wchar_t text[100];
-    const int length = GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &day, nullptr,
-                                       text, int(std::size(text)), nullptr);
-    if (length <= 0)
-        return QStringLiteral("<Windows gave no date>");
-    return QString::fromWCharArray(text, length - 1);
+    // Qt's system locale reads the user's short-date setting itself, and Qt writes the date.
+    return QLocale::system().toString(date, QLocale::ShortFormat);
 }

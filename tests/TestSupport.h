@@ -96,8 +96,9 @@ using Picks = QList<int>;
 void pickOnGeneralPage(Program &program, const Picks &picks);
 // The report window's Save button.
 QToolButton *saveButton(const Program &program);
-// A date as the system writes it short, asked of the system itself: on Linux `date +%x` in the
-// test's locale, on Windows the user's short date as Windows formats it.
+// A date as the system writes it short, asked by another way than the program's: on Linux of
+// `date +%x` in the test's locale, on Windows of Qt's system locale, which reads the user's
+// short-date setting.
 QString systemShortDate(QDate date);
 // Today's date as the result fields show it.
 QString shortToday();
