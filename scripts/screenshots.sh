@@ -7,5 +7,5 @@ install_missing_packages
 build_program -- lesomer_screenshots
 mkdir -p "$root/docs"
 LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/scripts/screenshots/lesomer_screenshots" "$root/docs"
+    "$build/lesomer_screenshots" "$root/docs"
 ls "$root/docs"
