@@ -11,7 +11,7 @@
 
 namespace {
 
-// Windows' own save dialog, which Qt shows on the Windows platform in place of its widget; it
+// Windows' own save dialog, which the program drives itself (not through Qt's file dialog); it
 // runs a message loop of its own, in which Qt's timers still fire.
 HWND nativeSaveDialog()
 {

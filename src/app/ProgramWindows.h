@@ -5,8 +5,8 @@
 #include "report/Report.h"
 
 // The program's three windows in their fixed order: the main window is the first one created,
-// About is owned by it, and the report window comes last; the main window knows the other two.
-// None is shown yet.
+// About is given it as the window it blocks (no parent: About is a window of its own), and the
+// report window comes last; the main window knows the other two. None is shown yet.
 struct ProgramWindows
 {
     ProgramWindows() { main.setCompanions(&about, &report); }

@@ -12,7 +12,6 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,7 +262,7 @@ void AssessmentPage::uncheckCategory()
 {
     if (!isBuilt()) // nothing is checked on a page not built yet
         return;
-    for (QRadioButton *radio : qAsConst(m_radios))
+    for (QRadioButton *radio : std::as_const(m_radios))
         uncheckSilently(radio);
 }
 

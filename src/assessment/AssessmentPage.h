@@ -4,8 +4,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/PageResult.h"
 
+#include <QList>
 #include <QString>
-#include <QVector>
 #include <QWidget>
 
 class QGroupBox;
@@ -72,8 +72,8 @@ private:
     const Indicator &m_indicator;
     const AssessmentLayout &m_layout;
     QGroupBox *m_frame = nullptr;
-    QVector<QRadioButton *> m_radios;
-    QVector<ClickableLabel *> m_optionTexts; // null where the button carries its own caption
+    QList<QRadioButton *> m_radios;
+    QList<ClickableLabel *> m_optionTexts; // null where the button carries its own caption
     QLabel *m_dateField = nullptr;
     QLabel *m_valueField = nullptr;
     QLabel *m_conclusion = nullptr;

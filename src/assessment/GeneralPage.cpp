@@ -128,7 +128,7 @@ void GeneralPage::build()
     buildResultsArea();
 
     for (IndicatorKey key : kIndicatorKeys) {
-        const QVector<QRadioButton *> &options = m_options.at(indexOf(key));
+        const QList<QRadioButton *> &options = m_options.at(indexOf(key));
         for (int i = 0; i < options.size(); ++i) {
             connect(options.at(i), &QAbstractButton::toggled, this,
                     [this, key, i](bool checked) { Q_EMIT optionToggled(key, i + 1, checked); });
@@ -279,7 +279,7 @@ void GeneralPage::reset()
     m_conclusions->clear();
     m_recommendations->clear();
     describeResult(QString());
-    for (const QVector<QRadioButton *> &options : m_options) {
+    for (const QList<QRadioButton *> &options : m_options) {
         for (QRadioButton *option : options)
             uncheckSilently(option);
     }

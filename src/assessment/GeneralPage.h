@@ -3,8 +3,8 @@
 #include "assessment/SurveyPage.h"
 #include "catalogue/Catalogue.h"
 
+#include <QList>
 #include <QStringList>
-#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -60,7 +60,7 @@ private:
 
     Pages m_pages;
     std::array<QGroupBox *, kIndicatorKeys.size()> m_frames {};
-    std::array<QVector<QRadioButton *>, kIndicatorKeys.size()> m_options;
+    std::array<QList<QRadioButton *>, kIndicatorKeys.size()> m_options;
     QFrame *m_resultsLine = nullptr;
     QPlainTextEdit *m_conclusions = nullptr;
     QPlainTextEdit *m_recommendations = nullptr;
