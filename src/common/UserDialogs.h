@@ -1,16 +1,10 @@
 #pragma once
 
+#include "common/SaveFileRequest.h"
+
 #include <QString>
 
 class QWidget;
-
-struct SaveFileRequest
-{
-    QWidget *parent = nullptr;
-    QString proposedName;  // a name or a full path
-    QString filter;        // "Description (*.ext)"
-    QString defaultSuffix; // without the dot
-};
 
 // Every blocking dialog of the program goes through here, so that tests can answer it without a
 // nested event loop. The real implementation shows Qt's message box and the desktop's save

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Printing.h"
+#include "report/PrintJob.h"
 
 #include <QStringList>
 #include <QtPlugin>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/PrintJob.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,22 +33,6 @@ private:
 // one character, so a very narrow page still makes progress. An empty line stays one line.
 QStringList breakToWidth(const QString &line, int width,
                          const std::function<int(const QString &)> &widthOf);
-
-// One print job on a printer. Every operation reports an input/output error by returning false.
-class PrintJob
-{
-public:
-    virtual ~PrintJob() = default;
-    virtual bool open() = 0;
-    virtual int characterHeight() const = 0;
-    virtual int pageWidth() const = 0;
-    virtual int pageHeight() const = 0;
-    virtual int textHeight(const QString &text) const = 0;
-    virtual int textWidth(const QString &text) const = 0;
-    virtual bool drawLine(int top, const QString &text) = 0;
-    virtual bool newPage() = 0;
-    virtual bool close() = 0;
-};
 
 // Makes a job on the system's default printer; throws a Failure when there is none. Tests may
 // replace it.
