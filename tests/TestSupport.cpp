@@ -59,7 +59,7 @@ QToolButton *saveButton(const Program &program)
 
 QString shortToday()
 {
-    return systemShortDate(QDate::currentDate());
+    return systemShortDate(Clock::today());
 }
 
 ToolRun runTool(const QString &program, const QStringList &arguments)

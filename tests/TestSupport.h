@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/ProgramWindows.h"
 #include "common/UserDialogs.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -100,6 +101,9 @@ QToolButton *saveButton(const Program &program);
 // `date +%x` in the test's locale, on Windows of Qt's system locale, which reads the user's
 // short-date setting.
 QString systemShortDate(QDate date);
+// The day every test program takes for today: the last of a year, a 31st, so that a date typed
+// over it meets every length of month. No test reads the machine's clock.
+inline const QDate kTestDay(2026, 12, 31);
 // Today's date as the result fields show it.
 QString shortToday();
 
@@ -186,6 +190,7 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen"); \
         Application application(argc, argv); \
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); \
+        Clock::setToday(kTestDay); \
         TestClass test; \
         return QTest::qExec(&test, argc, argv); \
     }

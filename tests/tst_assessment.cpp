@@ -88,7 +88,7 @@ private Q_SLOTS:
                    {program.main.page(IndicatorKey::TreeStand)->datePicker(), "DateTimePicker6"}};
         for (const auto &[picker, name] : pickers) {
             QCOMPARE(picker->objectName(), QString::fromLatin1(name));
-            QCOMPARE(picker->date(), QDate::currentDate());
+            QCOMPARE(picker->date(), Clock::today());
         }
         const QList<QAction *> menu = program.main.menuBar()->actions();
         QCOMPARE(menu.size(), 2);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         play(page, QStringLiteral("c3 p"));
         QCOMPARE(page->dateField()->text(), systemShortDate(QDate(2020, 5, 17)));
         click(page->resetButton());
-        QCOMPARE(page->datePicker()->date(), QDate::currentDate());
+        QCOMPARE(page->datePicker()->date(), Clock::today());
         QCOMPARE(page->chosenCategory(), 0);
         const PageResult result = page->result();
         QVERIFY(result.date.isEmpty() && result.value.isEmpty() && result.conclusion.isEmpty()

@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         BoxWatcher boxes; // the program's real dialogs throughout
         Program program;
-        const QDate today = QDate::currentDate();
+        const QDate today = Clock::today();
         const QLocale locale;
         QCOMPARE(locale, QLocale::system());
 
@@ -158,6 +158,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
     application.loadQtTranslation(QLocale::system());
+    Clock::setToday(kTestDay);
     EnvironmentTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -215,7 +215,7 @@ private Q_SLOTS:
         showPage(program, 5);
         for (IndicatorKey key : kIndicatorKeys) {
             AssessmentPage *page = program.main.page(key);
-            QCOMPARE(page->datePicker()->date(), QDate::currentDate());
+            QCOMPARE(page->datePicker()->date(), Clock::today());
             QCOMPARE(page->chosenCategory(), 0);
             const PageResult result = page->result();
             QVERIFY(result.date.isEmpty() && result.value.isEmpty() && result.conclusion.isEmpty()
@@ -310,7 +310,7 @@ private Q_SLOTS:
         }
 
         click(general->resetButton());
-        QCOMPARE(general->datePicker()->date(), QDate::currentDate());
+        QCOMPARE(general->datePicker()->date(), Clock::today());
         const GeneralFlags flags = flagsOf(general);
         QVERIFY(flags.process && !flags.report && !flags.reset);
         QCOMPARE(program.main.outerHeight(), 500);

@@ -227,7 +227,7 @@ struct SetDate final : Step
         QDateEdit *picker = page == model::kGeneralTab
                 ? sut.program.main.generalPage()->datePicker()
                 : sut.program.main.page(kIndicatorKeys.at(page))->datePicker();
-        picker->setDate(QDate::currentDate().addDays(days));
+        picker->setDate(Clock::today().addDays(days));
     }
     void show(std::ostream &os) const override
     {
@@ -310,7 +310,7 @@ private Q_SLOTS:
         const bool passed = rc::check("the screen follows the reference model", [] {
             ++g_sequences;
             Sut sut;
-            const Model start(QDate::currentDate());
+            const Model start(Clock::today());
             const std::string different = difference(start, sut);
             RC_ASSERT(different.empty());
             rc::state::check(

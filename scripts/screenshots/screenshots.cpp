@@ -4,6 +4,7 @@
 #include "app/ProgramWindows.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
+#include "core/Clock.h"
 
 #include <QDir>
 #include <QLocale>
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
+    // The pictures show one day, whatever day they are made on.
+    Clock::setToday(QDate(2026, 12, 31));
 
     ProgramWindows windows;
     TForm1 &mainWindow = windows.main;

@@ -7,6 +7,7 @@
 #include "assessment/GeneralPage.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
+#include "core/Clock.h"
 #include "report/Report.h"
 #include "report/ReportComposer.h"
 
@@ -220,7 +221,7 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     // DateTimePicker1 to 4, DateTimePicker5 (the General page's), then DateTimePicker6.
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     for (AssessmentPage *sheet : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
         sheet->setSurveyDate(today);
     TabSheet6->setSurveyDate(today);

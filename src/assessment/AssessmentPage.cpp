@@ -8,6 +8,7 @@
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "common/WrappingRadioButton.h"
+#include "core/Clock.h"
 #include "core/ShortDate.h"
 
 #include <QDateEdit>
@@ -244,12 +245,12 @@ void AssessmentPage::process()
 void AssessmentPage::reset()
 {
     if (!isBuilt()) { // nothing to clear: only the date to renew
-        setSurveyDate(QDate::currentDate());
+        setSurveyDate(Clock::today());
         return;
     }
     commands().report->setEnabled(false);
     commands().reset->setEnabled(false);
-    datePicker()->setDate(QDate::currentDate());
+    datePicker()->setDate(Clock::today());
     uncheckCategory();
     m_dateField->clear();
     m_valueField->clear();

@@ -6,6 +6,7 @@
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "common/WrappingRadioButton.h"
+#include "core/Clock.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -270,7 +271,7 @@ QString GeneralPage::spokenResults(const QStringList &conclusions,
 void GeneralPage::reset()
 {
     ensureBuilt();
-    datePicker()->setDate(QDate::currentDate());
+    datePicker()->setDate(Clock::today());
     commands().reset->setEnabled(false);
     commands().report->setEnabled(false);
     commands().process->setEnabled(true);

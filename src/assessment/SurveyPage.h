@@ -2,6 +2,7 @@
 
 #include "assessment/CommandRow.h"
 #include "common/LazyWidget.h"
+#include "core/Clock.h"
 
 #include <QDate>
 #include <QString>
@@ -43,7 +44,7 @@ protected:
     void describeResult(const QString &spoken);
 
 private:
-    QDate m_initialDate = QDate::currentDate(); // for the picker, until it exists
+    QDate m_initialDate = Clock::today(); // for the picker, until it exists
     QDateEdit *m_datePicker = nullptr;
     CommandRow m_commands {};
 };
