@@ -4,7 +4,7 @@
 #include "app/ProgramWindows.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
-#include "report/ReportFile.h"
+#include "core/ReportFile.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The catalogue's structure: what the pages, the General page and the reports rely on.
 #include "TestSupport.h"
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <QSet>
 

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
-#include "report/ReportComposer.h"
+#include "core/ReportComposer.h"
 
 #include <QDate>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 // The application's default error box: its message and caption rules, and a failing handler.
 #include "TestSupport.h"
 #include "common/ErrorBox.h"
-#include "common/Failure.h"
+#include "core/Failure.h"
 
 #include <QCoreApplication>
 #include <QEvent>

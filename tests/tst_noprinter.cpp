@@ -2,7 +2,7 @@
 // there: the user is told, nothing is written, the program goes on.
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
-#include "common/Failure.h"
+#include "core/Failure.h"
 #include "report/PrinterModule.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
-#include "common/Failure.h"
+#include "core/Failure.h"
+#include "core/ReportComposer.h"
+#include "core/ReportFile.h"
 #include "report/Printing.h"
-#include "report/ReportComposer.h"
-#include "report/ReportFile.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // Run through unprivileged.sh --namespace (or as root): the test mounts its tmpfs, then gives
 // up every privilege, so that folder permissions bind as they do for a user.
 #include "TestSupport.h"
-#include "report/ReportFile.h"
+#include "core/ReportFile.h"
 
 #include <QDir>
 #include <QFile>

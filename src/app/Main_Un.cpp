@@ -8,8 +8,8 @@
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
 #include "core/Clock.h"
+#include "core/ReportComposer.h"
 #include "report/Report.h"
-#include "report/ReportComposer.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

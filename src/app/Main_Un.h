@@ -2,7 +2,7 @@
 
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assessment/SurveyPage.h"
-#include "catalogue/Catalogue.h"
-#include "catalogue/PageResult.h"
+#include "core/Catalogue.h"
+#include "core/PageResult.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assessment/SurveyPage.h"
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <QList>
 #include <QStringList>

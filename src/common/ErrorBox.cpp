@@ -1,6 +1,6 @@
 #include "common/ErrorBox.h"
 
-#include "common/Failure.h"
+#include "core/Failure.h"
 
 #include "common/UserDialogs.h"
 

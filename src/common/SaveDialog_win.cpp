@@ -1,6 +1,6 @@
 #include "common/SaveDialog.h"
 
-#include "common/Failure.h"
+#include "core/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

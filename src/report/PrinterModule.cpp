@@ -1,6 +1,6 @@
 #include "report/PrinterModule.h"
 
-#include "common/Failure.h"
+#include "core/Failure.h"
 
 #include <QCoreApplication>
 #include <QDir>

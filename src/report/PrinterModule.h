@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/PrintJob.h"
+#include "core/PrintJob.h"
 
 #include <QStringList>
 #include <QtPlugin>

@@ -1,8 +1,8 @@
 #include "report/Printing.h"
 
-#include "common/Failure.h"
 #include "common/TextStyle.h"
 #include "common/UserDialogs.h"
+#include "core/Failure.h"
 #include "report/PrinterModule.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "common/ErrorBox.h"
 #include "common/TextStyle.h"
 #include "common/UserDialogs.h"
-#include "report/ReportComposer.h"
-#include "report/ReportFile.h"
+#include "core/ReportComposer.h"
+#include "core/ReportFile.h"
 #include "report/ReportText.h"
 
 #include <QFrame>

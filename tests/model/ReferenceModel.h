@@ -3,7 +3,7 @@
 // What the user sees, as the behaviour's tables state it, kept apart from the widgets so that it
 // cannot share a mistake with them. Texts come from the catalogue; nothing else of the program.
 
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <QDate>
 #include <QString>

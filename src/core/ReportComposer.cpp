@@ -1,6 +1,6 @@
-#include "report/ReportComposer.h"
+#include "core/ReportComposer.h"
 
-#include "catalogue/PageResult.h"
+#include "core/PageResult.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "report/CodePageConverter.h"
+#include "core/CodePageConverter.h"
 
-#include "common/Failure.h"
+#include "core/Failure.h"
 
 #include <qt_windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/CodePage.h"
+#include "core/CodePage.h"
 
 #include <QStringList>
 

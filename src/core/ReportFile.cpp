@@ -1,8 +1,8 @@
-#include "report/ReportFile.h"
+#include "core/ReportFile.h"
 
-#include "common/Failure.h"
-#include "report/AccessDenied.h"
-#include "report/CodePage.h"
+#include "core/AccessDenied.h"
+#include "core/CodePage.h"
+#include "core/Failure.h"
 
 #include <QByteArrayView>
 #include <QDir>

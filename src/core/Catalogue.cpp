@@ -1,4 +1,4 @@
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "report/AccessDenied.h"
+#include "core/AccessDenied.h"
 
 #include <windows.h>
 

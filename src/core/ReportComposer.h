@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "report/CodePage.h"
+#include "core/CodePage.h"
 
-#include "common/Failure.h"
-#include "report/CodePageConverter.h"
+#include "core/CodePageConverter.h"
+#include "core/Failure.h"
 
 Failure codePageUnavailable()
 {
