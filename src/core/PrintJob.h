@@ -17,3 +17,12 @@ public:
     virtual bool newPage() = 0;
     virtual bool close() = 0;
 };
+
+// The lines to print, read one at a time while the job runs.
+class PrintSource
+{
+public:
+    virtual ~PrintSource() = default;
+    virtual int lineCount() const = 0;
+    virtual QString line(int index) const = 0; // empty when the index no longer exists
+};
