@@ -1,8 +1,8 @@
 // The catalogue's structure: what the pages, the General page and the reports rely on.
-#include "TestSupport.h"
 #include "core/Catalogue.h"
 
 #include <QSet>
+#include <QTest>
 
 class CatalogueTest : public QObject
 {
@@ -77,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-LESOMER_TEST_MAIN(CatalogueTest)
+QTEST_APPLESS_MAIN(CatalogueTest)
 #include "tst_catalogue.moc"
