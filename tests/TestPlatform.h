@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 // The pieces of the test support that each platform has its own of: TestPlatform_win.cpp for
-// Windows, with Windows' own save dialog; TestPlatform.cpp elsewhere, with Qt's.
+// Windows, with Windows' own save dialog; TestPlatform_linux.cpp elsewhere, with Qt's.
 
 // Answers the save dialog that is up, as a user does (see answerNextSaveDialog); false while
 // none is up.

@@ -3,7 +3,7 @@
 #include <QFont>
 
 // How the program's text is hinted: crisp, pixel-fitted glyphs at these small sizes, as the
-// designed bitmap font draws. Each platform in a file of its own: TextHinting.cpp (full hinting;
+// designed bitmap font draws. Each platform in a file of its own: TextHinting_qt.cpp (full hinting;
 // it also spares the start-up the auto-hinter's analysis of every face, the costliest part of
 // the first page's text), TextHinting_win.cpp (vertical hinting: Qt draws fully hinted text
 // through GDI, which draws the fallback family's bold (Liberation Sans Bold, where Microsoft
