@@ -1,6 +1,6 @@
 // The pieces of a field's text a screen reader asks for, at every offset that matters: each
 // answer found, and found at once, at the end of the text too.
-#include "common/TextBoundaries.h"
+#include "core/TextBoundaries.h"
 
 #include <QTest>
 

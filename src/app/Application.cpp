@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
+#include "accessibility/ScreenReader.h"
 #include "app/LibraryWarmUp.h"
 #include "app/ProgramStyle.h"
 #include "common/ErrorBox.h"
 #include "common/ProgramIcon.h"
-#include "common/ScreenReader.h"
 #include "common/TextStyle.h"
 
 #include <QFont>

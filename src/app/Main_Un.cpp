@@ -1,7 +1,6 @@
 #include "app/Main_Un.h"
 
 #include "about/About_Pr.h"
-#include "app/FrameWatch.h"
 #include "app/PageControl.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
@@ -19,14 +18,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWindow>
 
 #include <array>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -39,13 +35,6 @@ constexpr int kClientWidth = 742;
 constexpr int kClientHeight = 446;
 // The caption and the menu bar, as the designed outer height counts them.
 constexpr int kFrameAllowance = kNormalOuterHeight - kClientHeight;
-
-// A framed window's place in the middle of the screen's available area.
-QRect centredOn(const QScreen &screen, QRect frame)
-{
-    frame.moveCenter(screen.availableGeometry().center());
-    return frame;
-}
 
 } // namespace
 
@@ -96,7 +85,7 @@ TForm1::TForm1(QWidget *parent)
 
     connectHandlers();
     FormCreate();
-    m_frameWatched = watchFrameExtents(this, [this] { centreWithFrame(); });
+    m_placement.watchFrame();
 }
 
 void TForm1::setCompanions(TForm2 *about, TForm3 *report)
@@ -232,58 +221,20 @@ void TForm1::FormCreate()
 
 void TForm1::setVisible(bool visible)
 {
-    if (visible && !m_centred && !testAttribute(Qt::WA_WState_Created))
-        placeBeforeCreation();
+    m_placement.aboutToShow(visible);
     QMainWindow::setVisible(visible);
-}
-
-// Where the frame is known before the window exists, the window is made at its fixed size in its
-// centred place: each move or resize of the new window costs a round of window messages.
-void TForm1::placeBeforeCreation()
-{
-    const std::optional<QMargins> frame = frameBeforeCreation(this);
-    const QScreen *screen = this->screen();
-    if (!frame || !screen)
-        return;
-    ensurePolished();     // the style's metrics, which the menu bar's height comes from
-    layout()->activate(); // the fixed size
-    setGeometry(centredOn(*screen, QRect(QPoint(), size().grownBy(*frame))).marginsRemoved(*frame));
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // Centred explicitly the first time: not every window manager places a new window so.
-    if (!m_centred) {
-        m_centred = true;
-        if (!m_frameCentred) // not when the window manager told the frame before
-            centreOnScreen();
-    }
+    m_placement.shown();
 }
 
 bool TForm1::event(QEvent *event)
 {
-    // A window manager frames the window after the centring above: as soon as the frame is
-    // known, the framed window is centred, once. Where the window manager tells the frame's
-    // extents, that is when they come, however late; elsewhere the window is moved into its
-    // frame or painted with it first.
-    if (!m_frameWatched && !m_frameCentred
-        && (event->type() == QEvent::Paint || event->type() == QEvent::Move))
-        QMetaObject::invokeMethod(this, &TForm1::centreWithFrame, Qt::QueuedConnection);
+    m_placement.windowEvent(event);
     return QMainWindow::event(event);
-}
-
-void TForm1::centreWithFrame()
-{
-    // The frame as the window system has it now: the widget's own copy of the frame is taken
-    // once and not renewed when the window manager frames the window later.
-    QWindow *window = windowHandle();
-    if (m_frameCentred || !window || window->frameMargins().isNull())
-        return;
-    m_frameCentred = true;
-    if (const QScreen *screen = this->screen()) {
-        window->setFramePosition(centredOn(*screen, window->frameGeometry()).topLeft());
-    }
 }
 
 // The report window is a window of its own, yet it goes with the main window as a program's
@@ -302,15 +253,6 @@ void TForm1::changeEvent(QEvent *event)
         }
     }
     QMainWindow::changeEvent(event);
-}
-
-void TForm1::centreOnScreen()
-{
-    if (const QScreen *screen = this->screen()) {
-        const QPoint centred = centredOn(*screen, frameGeometry()).topLeft();
-        if (centred != frameGeometry().topLeft())
-            move(centred);
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowPlacement.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 #include "core/Catalogue.h"
@@ -53,9 +54,6 @@ protected:
 
 private:
     void setOuterHeight(int height);
-    void placeBeforeCreation();
-    void centreOnScreen();
-    void centreWithFrame();
     void FormCreate();
     void N4Click();
     void N6Click();
@@ -138,10 +136,8 @@ private:
     TForm2 *m_about = nullptr;
     TForm3 *m_report = nullptr;
     int m_shownPage = 0;
-    bool m_centred = false;          // centred once, when first shown
-    bool m_frameCentred = false;     // and again with the window manager's frame, once it is known
-    bool m_frameWatched = false;     // the window manager tells the frame's extents when known
     bool m_reportWentWithMe = false; // the report window was hidden as the main window minimized
+    WindowPlacement m_placement {this};
 
     QMenuBar *MainMenu1 = nullptr;
     QAction *N4 = nullptr;

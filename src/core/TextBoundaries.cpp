@@ -1,4 +1,4 @@
-#include "common/TextBoundaries.h"
+#include "core/TextBoundaries.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TextBoundaries.h"
+#include "core/TextBoundaries.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
-#include "common/ScreenReader.h"
+#include "accessibility/ScreenReader.h"
 
-#include "common/AccessibleText.h"
+#include "accessibility/AccessibleText.h"
 #include "common/DatePicker.h"
 
 #include <QAbstractScrollArea>

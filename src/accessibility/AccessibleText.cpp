@@ -1,6 +1,6 @@
-#include "common/AccessibleText.h"
+#include "accessibility/AccessibleText.h"
 
-#include "common/TextBoundaries.h"
+#include "core/TextBoundaries.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
