@@ -115,7 +115,7 @@ QStringList filesIn(const QString &folder)
 bool activateMainWindow(Program &program)
 {
     program.main.activateWindow();
-    return QTest::qWaitForWindowActive(&program.main);
+    return QTest::qWaitForWindowActive(&program.main, kWindowManagerWait);
 }
 
 QString cupsFolder()

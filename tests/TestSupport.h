@@ -101,6 +101,14 @@ QToolButton *saveButton(const Program &program);
 // `date +%x` in the test's locale, on Windows of Qt's system locale, which reads the user's
 // short-date setting.
 QString systemShortDate(QDate date);
+// How long a test waits for what a window manager does (activation, frames, stacking): on a busy
+// machine it answers much later than Qt's five seconds, and within this a test that waits for
+// something that never comes still ends, saying what it waited for, before CTest's own timeout.
+inline constexpr int kWindowManagerWait = 120000;
+#define WM_TRY_VERIFY(expression) QTRY_VERIFY_WITH_TIMEOUT(expression, kWindowManagerWait)
+#define WM_TRY_COMPARE(actual, expected) \
+    QTRY_COMPARE_WITH_TIMEOUT(actual, expected, kWindowManagerWait)
+
 // The day every test program takes for today: the last of a year, a 31st, so that a date typed
 // over it meets every length of month. No test reads the machine's clock.
 inline const QDate kTestDay(2026, 12, 31);

@@ -33,15 +33,15 @@ private Q_SLOTS:
         Program program;
         auto *menu = program.control<QMenuBar>("MainMenu1");
         QVERIFY(menu);
-        QTRY_VERIFY(menu->isVisible());
+        WM_TRY_VERIFY(menu->isVisible());
         for (const char *name : {"N4", "N6"}) {
             const QRect command = menu->actionGeometry(program.control<QAction>(name));
             QVERIFY2(!command.isEmpty() && menu->rect().contains(command), name);
         }
         // A click on "О программе", as the user makes it, opens About: once the window stands
         // where it stays, framed and centred (the window manager may tell its frame late).
-        QTRY_VERIFY(program.main.isActiveWindow());
-        QTRY_VERIFY([&] {
+        WM_TRY_VERIFY(program.main.isActiveWindow());
+        WM_TRY_VERIFY([&] {
             const QRect frame = program.main.windowHandle()->frameGeometry();
             const QPoint offset
                     = frame.center() - program.main.screen()->availableGeometry().center();
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QProcess::execute(QStringLiteral("xdotool"),
                           {"mousemove", "--sync", QString::number(about.x()),
                            QString::number(about.y()), "click", "1"});
-        QTRY_VERIFY(program.about.isVisible());
+        WM_TRY_VERIFY(program.about.isVisible());
         QVERIFY(!program.main.isEnabled());
     }
 };

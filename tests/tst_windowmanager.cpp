@@ -79,8 +79,8 @@ void clickAt(QPoint global)
 void showAbout(Program &program)
 {
     program.control<QAction>("N6")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.about));
-    QTRY_COMPARE(activeWindow(), program.about.winId());
+    QVERIFY(QTest::qWaitForWindowExposed(&program.about, kWindowManagerWait));
+    WM_TRY_COMPARE(activeWindow(), program.about.winId());
 }
 
 QString netWmState(WId window)
@@ -99,8 +99,8 @@ void showReport(Program &program)
     AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
     page->process();
     page->reportButton()->click();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.report));
-    QTRY_VERIFY(!framedGeometry(program.report.winId()).isEmpty());
+    QVERIFY(QTest::qWaitForWindowExposed(&program.report, kWindowManagerWait));
+    WM_TRY_VERIFY(!framedGeometry(program.report.winId()).isEmpty());
 }
 
 class CloseCounter final : public QObject
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void aboutCannotBeBuried()
     {
         Program program;
-        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        WM_TRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
         showAbout(program);
         QCOMPARE(hex(transientFor(program.about.winId())), hex(program.main.winId()));
         QVERIFY(isAbove(program.about.winId(), program.main.winId()));
@@ -142,14 +142,14 @@ private Q_SLOTS:
         const QPoint onMain = program.main.mapToGlobal(QPoint(20, program.main.height() - 20));
         QVERIFY(!program.about.frameGeometry().contains(onMain));
         clickAt(onMain);
-        QTRY_VERIFY(isAbove(program.about.winId(), program.main.winId()));
-        QTRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
+        WM_TRY_VERIFY(isAbove(program.about.winId(), program.main.winId()));
+        WM_TRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
         QVERIFY(!program.main.isEnabled());
 
         // About itself answers the mouse.
         auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
         clickAt(ok->mapToGlobal(ok->rect().center()));
-        QTRY_VERIFY(!program.about.isVisible());
+        WM_TRY_VERIFY(!program.about.isVisible());
         QVERIFY(program.main.isEnabled());
     }
 
@@ -158,23 +158,23 @@ private Q_SLOTS:
     void closeRequestWhileAboutIsShown()
     {
         Program program;
-        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        WM_TRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
         showAbout(program);
         CloseCounter counter;
         program.main.installEventFilter(&counter);
         runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
-        QTRY_COMPARE(counter.requests, 1);
+        WM_TRY_COMPARE(counter.requests, 1);
         QCoreApplication::processEvents();
         QVERIFY(program.main.isVisible());
         QVERIFY(program.about.isVisible());
-        QTRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
+        WM_TRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
         QVERIFY(isAbove(program.about.winId(), program.main.winId()));
 
         // Once About is closed, the same request ends the program's windows.
         program.about.close();
         QVERIFY(program.main.isEnabled());
         runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
-        QTRY_VERIFY(!program.main.isVisible());
+        WM_TRY_VERIFY(!program.main.isVisible());
     }
 
     // A refused close brings About to the front over any window of the program, the report
@@ -182,17 +182,17 @@ private Q_SLOTS:
     void closeRequestWhileAboutIsCovered()
     {
         Program program;
-        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        WM_TRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
         showReport(program);
         showAbout(program);
         const WId about = program.about.winId();
         const WId report = program.report.winId();
         runTool("wmctrl", {"-i", "-a", hex(report)}); // as a click on the report window does
-        QTRY_VERIFY(isAbove(report, about));
-        QTRY_COMPARE(hex(activeWindow()), hex(report));
+        WM_TRY_VERIFY(isAbove(report, about));
+        WM_TRY_COMPARE(hex(activeWindow()), hex(report));
         runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
-        QTRY_VERIFY(isAbove(about, report));
-        QTRY_COMPARE(hex(activeWindow()), hex(about));
+        WM_TRY_VERIFY(isAbove(about, report));
+        WM_TRY_COMPARE(hex(activeWindow()), hex(about));
         QVERIFY(program.main.isVisible());
     }
 
@@ -202,18 +202,18 @@ private Q_SLOTS:
     {
         Program program;
         const WId main = program.main.winId();
-        QTRY_VERIFY(!framedGeometry(main).isEmpty());
+        WM_TRY_VERIFY(!framedGeometry(main).isEmpty());
         showReport(program);
         const WId report = program.report.winId();
         const QRect placed = framedGeometry(report);
         runTool("xdotool", {"windowminimize", "--sync", QString::number(main)});
-        QTRY_VERIFY(netWmState(main).contains("_NET_WM_STATE_HIDDEN"));
-        QTRY_VERIFY(!isViewable(report));
+        WM_TRY_VERIFY(netWmState(main).contains("_NET_WM_STATE_HIDDEN"));
+        WM_TRY_VERIFY(!isViewable(report));
 
         runTool("wmctrl", {"-i", "-a", hex(main)}); // as the task bar restores it
-        QTRY_VERIFY(isViewable(main));
-        QTRY_VERIFY(isViewable(report));
-        QTRY_COMPARE(framedGeometry(report), placed);
+        WM_TRY_VERIFY(isViewable(main));
+        WM_TRY_VERIFY(isViewable(report));
+        WM_TRY_COMPARE(framedGeometry(report), placed);
         QVERIFY(!program.report.reportLines().isEmpty());
     }
 
@@ -221,20 +221,20 @@ private Q_SLOTS:
     void reportComesBackFromMinimized()
     {
         Program program;
-        QTRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
+        WM_TRY_VERIFY(!framedGeometry(program.main.winId()).isEmpty());
         showReport(program);
         AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
         const WId report = program.report.winId();
         runTool("xdotool", {"windowminimize", "--sync", QString::number(report)});
-        QTRY_VERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
-        QTRY_VERIFY(program.report.isMinimized()); // as it is long before the user's next click
+        WM_TRY_VERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
+        WM_TRY_VERIFY(program.report.isMinimized()); // as it is long before the user's next click
 
         program.report.clearReport();
         page->reportButton()->click();
-        QTRY_VERIFY2(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
-                     qPrintable(netWmState(report)));
-        QTRY_VERIFY(isViewable(report));
-        QTRY_VERIFY(isAbove(report, program.main.winId()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
+                                  qPrintable(netWmState(report)), kWindowManagerWait);
+        WM_TRY_VERIFY(isViewable(report));
+        WM_TRY_VERIFY(isAbove(report, program.main.winId()));
         QVERIFY(!program.report.reportLines().isEmpty());
     }
 
@@ -243,21 +243,22 @@ private Q_SLOTS:
     {
         Program program;
         QRect framed;
-        QTRY_VERIFY((framed = framedGeometry(program.main.winId())).height()
-                    > program.main.height());
+        WM_TRY_VERIFY((framed = framedGeometry(program.main.winId())).height()
+                      > program.main.height());
         const QRect screen = program.main.screen()->availableGeometry();
         // The window manager's own placement may settle after the program's move.
-        QTRY_VERIFY2(qAbs((framed = framedGeometry(program.main.winId())).center().y()
-                          - screen.center().y())
-                                     <= 1
-                             && qAbs(framed.center().x() - screen.center().x()) <= 1,
-                     qPrintable(QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
-                                        .arg(framed.x())
-                                        .arg(framed.y())
-                                        .arg(framed.width())
-                                        .arg(framed.height())
-                                        .arg(screen.width())
-                                        .arg(screen.height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs((framed = framedGeometry(program.main.winId())).center().y()
+                                       - screen.center().y())
+                                                  <= 1
+                                          && qAbs(framed.center().x() - screen.center().x()) <= 1,
+                                  qPrintable(QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
+                                                     .arg(framed.x())
+                                                     .arg(framed.y())
+                                                     .arg(framed.width())
+                                                     .arg(framed.height())
+                                                     .arg(screen.width())
+                                                     .arg(screen.height())),
+                                  kWindowManagerWait);
     }
 };
 

@@ -22,6 +22,15 @@ if ! start_private_x "$dir" >"$dir/why"; then
     exit 77
 fi
 
+# The server takes clients once it answers one (on a busy machine a little after it wrote its
+# number): Openbox started before would find no display.
+until xprop -root >/dev/null 2>&1; do
+    if ! kill -0 "$x_server" 2>/dev/null; then
+        echo "FAIL: Xvfb ended before it took a client"
+        exit 1
+    fi
+    sleep 0.1
+done
 HOME=$dir openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!
 # Openbox is managing once it names itself on the root window: waited for as long as it runs (on
