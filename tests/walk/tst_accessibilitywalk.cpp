@@ -10,8 +10,11 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -86,6 +89,12 @@ const State kStates[] = {
          }},
         {"the save dialog",
          [](Program &p, const Walk &walk) {
+             // The dialog lists a folder of its own: one that other tests write in could lose a
+             // row between the walk's finding it and asking it.
+             QTemporaryDir folder;
+             const auto back = qScopeGuard(
+                     [previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+             QVERIFY(QDir::setCurrent(folder.path()));
              processFirstPage(p);
              p.control<QPushButton>("Button5")->click();
              QVERIFY(QTest::qWaitForWindowExposed(&p.report));
