@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
+#include "common/DesktopColours.h"
 #include "common/ParagraphLabel.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -243,6 +245,87 @@ private Q_SLOTS:
         page->process();
         const QStringList clipped = clippedTexts(page);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    void contrastOfColours_data()
+    {
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::addRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::addRow("the same") << QColor(49, 54, 59) << QColor(49, 54, 59) << 1.0;
+        QTest::addRow("grey 119 on white") << QColor(119, 119, 119) << QColor(Qt::white) << 4.48;
+        QTest::addRow("either way round") << QColor(Qt::white) << QColor(0, 0, 128) << 16.01;
+    }
+
+    void contrastOfColours()
+    {
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        QCOMPARE(qRound(contrastRatio(first, second) * 100), qRound(ratio * 100));
+    }
+
+    // The desktop's colours changed while the program runs (a dark or a high-contrast scheme
+    // chosen, then the light one again): the result fields, the text boxes and the headings
+    // follow at once.
+    void followsTheDesktopsColours_data()
+    {
+        QTest::addColumn<QPalette>("desktop");
+        QPalette dark(QColor(41, 44, 48), QColor(32, 35, 38)); // button, window
+        dark.setColor(QPalette::WindowText, QColor(252, 252, 252));
+        dark.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+        dark.setColor(QPalette::Text, QColor(252, 252, 252));
+        dark.setColor(QPalette::Base, QColor(20, 22, 24));
+        dark.setColor(QPalette::Highlight, QColor(18, 96, 138)); // 2.4 : 1 on the window
+        QTest::addRow("dark") << dark;
+        // Windows' High Contrast White: black on white, windows and fields alike.
+        QPalette white(Qt::white, Qt::white);
+        white.setColor(QPalette::WindowText, Qt::black);
+        white.setColor(QPalette::ButtonText, Qt::black);
+        white.setColor(QPalette::Text, Qt::black);
+        white.setColor(QPalette::Base, Qt::white);
+        white.setColor(QPalette::Highlight, QColor(55, 0, 110));
+        QTest::addRow("high contrast white") << white;
+    }
+
+    void followsTheDesktopsColours()
+    {
+        QFETCH(QPalette, desktop);
+        Program program;
+        AssessmentPage *page = program.main.page(IndicatorKey::Undergrowth);
+        showPage(program, 3);
+        page->chooseCategory(2);
+        page->process();
+        auto *field = page->findChild<QLabel *>("StaticText8");
+        auto *box = page->findChild<QPlainTextEdit *>("Memo1");
+        auto *heading = page->findChild<QLabel *>("datePrompt");
+        QVERIFY(field && box && heading);
+        const QColor cream(255, 251, 240);
+        const auto headingReads = [heading] {
+            return contrastRatio(heading->palette().color(QPalette::WindowText),
+                                 drawnBackground(heading))
+                    >= kReadableContrast;
+        };
+        QCOMPARE(field->palette().color(QPalette::Window), cream);
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(headingReads());
+
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+        QApplication::setPalette(desktop);
+        // The windows hear of it through their event queues.
+        QTRY_COMPARE(field->palette().color(QPalette::Window), desktop.color(QPalette::Base));
+        QCOMPARE(field->palette().color(QPalette::WindowText), desktop.color(QPalette::Text));
+        QCOMPARE(box->palette().color(QPalette::Base), desktop.color(QPalette::Base));
+        QCOMPARE(box->palette().color(QPalette::Text), desktop.color(QPalette::Text));
+        QVERIFY(headingReads());
+
+        QApplication::setPalette(light);
+        QTRY_COMPARE(field->palette().color(QPalette::Window), cream);
+        QCOMPARE(field->palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(headingReads());
     }
 };
 

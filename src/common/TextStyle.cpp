@@ -1,10 +1,10 @@
 #include "common/TextStyle.h"
 
+#include "common/DesktopColours.h"
 #include "common/TextHinting.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QPalette>
 #include <QStringList>
 #include <QWidget>
 
@@ -118,16 +118,22 @@ void applyTextStyle(QWidget *widget, TextStyle style)
 {
     const StyleLook look = lookOf(style);
     widget->setFont(programFont(look.pixelSize, look.bold));
-    if (look.colour != QPalette::WindowText) {
-        // Only where the widget is enabled: disabled, it takes the style's disabled colours like
-        // every other text of its window.
-        QPalette palette = widget->palette();
-        const QColor colour = palette.color(QPalette::Active, look.colour);
+    if (look.colour == QPalette::WindowText)
+        return;
+    // Only where the widget is enabled: disabled, it takes the style's disabled colours like every
+    // other text of its window. The style's colour where it reads on what the text is drawn on,
+    // else one near it that does (on a high-contrast desktop, the desktop's own text colour); the
+    // active window's, also while the window is inactive (Windows' inactive palette makes its
+    // highlight the window's colour).
+    followDesktopColours(widget, [role = look.colour](QPalette &own, const QColor &background) {
+        const QColor text = own.color(QPalette::Active, QPalette::WindowText);
+        QColor colour = readableOn(own.color(QPalette::Active, role), background, text);
+        if (isHighContrast(own) && colour != own.color(QPalette::Active, role))
+            colour = text;
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            for (QPalette::ColorRole role :
+            for (QPalette::ColorRole text :
                  {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                palette.setColor(group, role, colour);
+                own.setColor(group, text, colour);
         }
-        widget->setPalette(palette);
-    }
+    });
 }

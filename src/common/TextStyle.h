@@ -4,7 +4,8 @@ class QWidget;
 class QFont;
 
 // The program's text styles; every text asks for "MS Sans Serif" at a pixel size and takes its
-// colour from the palette, so it follows the desktop's colour scheme.
+// colour from the palette, so it follows the desktop's colour scheme. The highlight colour is
+// the desktop's where it reads on the page, else one near it that does (DesktopColours.h).
 enum class TextStyle {
     Default,       // 11 px regular, window text
     Heading,       // 12 px bold, highlight colour: headings, prompts, result captions, hints

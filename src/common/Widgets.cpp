@@ -1,5 +1,6 @@
 #include "common/Widgets.h"
 
+#include "common/DesktopColours.h"
 #include "common/TextStyle.h"
 
 #include <QEvent>
@@ -39,9 +40,7 @@ QLabel *makeStaticText(QWidget *parent, QAnyStringView name, const QRect &geomet
     field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     field->setIndent(0); // a framed label would otherwise push its text down by half an "x"
     field->setWordWrap(true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Window, QColor(255, 251, 240));
-    field->setPalette(palette);
+    setOwnBackground(field, QPalette::Window, QPalette::WindowText, QColor(255, 251, 240));
     field->setAutoFillBackground(true);
     return field;
 }
@@ -63,9 +62,7 @@ QPlainTextEdit *makeWhiteMemo(QWidget *parent, QAnyStringView name, const QRect 
     memo->setGeometry(geometry);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setTabChangesFocus(true); // or a keyboard user is trapped in it
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    memo->setPalette(palette);
+    setOwnBackground(memo, QPalette::Base, QPalette::Text, Qt::white);
     return memo;
 }
 
