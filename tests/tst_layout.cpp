@@ -99,6 +99,25 @@ private Q_SLOTS:
             QVERIFY(tabs->tabBar()->tabRect(i).right() < tabs->width());
     }
 
+    // Each tab's caption fits the place the style draws it in, also where the desktop's style is
+    // itself built on another (qt6ct's), which would ask its own sizes of itself.
+    void tabCaptionsWhole()
+    {
+        Program program;
+        QTabBar *bar = program.control<QTabWidget>("PageControl1")->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.shape = bar->shape();
+            option.rect = bar->tabRect(i);
+            option.text = bar->tabText(i);
+            const QRect place
+                    = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            QVERIFY2(bar->fontMetrics().horizontalAdvance(option.text) <= place.width(),
+                     qPrintable(option.text));
+        }
+    }
+
     // Under Wine, in a prefix with or without Wine's own fonts: the run has the fonts it is meant
     // to measure, and the program's text is in an outline font whichever it has.
     void fontOfTheWindowsProgram()
@@ -307,12 +326,15 @@ private Q_SLOTS:
                                  drawnBackground(heading))
                     >= kReadableContrast;
         };
-        QCOMPARE(field->palette().color(QPalette::Window), cream);
+        // From the style's own light colours, whatever the desktop the test runs on.
+        const auto restore = qScopeGuard(
+                [started = QApplication::palette()] { QApplication::setPalette(started); });
+        const QPalette light = QApplication::style()->standardPalette();
+        QApplication::setPalette(light);
+        QTRY_COMPARE(field->palette().color(QPalette::Window), cream);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
         QVERIFY(headingReads());
 
-        const QPalette light = QApplication::palette();
-        const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
         QApplication::setPalette(desktop);
         // The windows hear of it through their event queues.
         QTRY_COMPARE(field->palette().color(QPalette::Window), desktop.color(QPalette::Base));

@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -60,7 +61,19 @@ private:
 
 } // namespace
 
-ProgramStyle::ProgramStyle() : QProxyStyle() { }
+ProgramStyle::ProgramStyle() : QProxyStyle()
+{
+    // A style asks its own sizes of the proxy nearest it: where the desktop's style is itself
+    // built on another (qt6ct's, over Fusion), the inner one would never ask this one's, and would
+    // draw the tabs' captions wider than this one made the tabs. The program's style is built
+    // on the inner one.
+    while (const auto *desktop = qobject_cast<const QProxyStyle *>(baseStyle())) {
+        QStyle *inner = QStyleFactory::create(desktop->baseStyle()->name());
+        if (!inner)
+            break;
+        setBaseStyle(inner);
+    }
+}
 
 // A tool bar's or a menu bar's overflow button is made with its icon, and shown only when the
 // bar's contents do not fit (never, in these windows).
