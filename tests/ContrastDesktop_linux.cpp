@@ -23,9 +23,9 @@ QString useDesktop(const QString &name, const QString &folder)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     if (name == u"light")
         return {};
+    const QString fixtures = qEnvironmentVariable("LESOMER_TEST_DESKTOPS");
     if (name == u"breeze_dark") {
         // Qt's own KDE theme reads the scheme from kdeglobals in the configuration folders.
-        const QString fixtures = qEnvironmentVariable("LESOMER_TEST_DESKTOPS");
         if (!QFile::exists(fixtures + QStringLiteral("/breeze-dark/kdeglobals")))
             return QStringLiteral("no kdeglobals under LESOMER_TEST_DESKTOPS");
         qputenv("XDG_CURRENT_DESKTOP", "KDE");
@@ -35,18 +35,10 @@ QString useDesktop(const QString &name, const QString &folder)
     }
     if (name == u"qt6ct_dark") {
         // qt6ct's "darker" scheme, through its own platform theme and its configuration file.
-        const QString scheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
-        if (!QFile::exists(scheme))
+        if (!QFile::exists(QStringLiteral("/usr/share/qt6ct/colors/darker.conf")))
             return QStringLiteral("qt6ct is not installed");
-        if (!home.mkpath(QStringLiteral("config/qt6ct")))
-            return QStringLiteral("cannot make the configuration folder");
-        QFile config(home.filePath(QStringLiteral("config/qt6ct/qt6ct.conf")));
-        if (!config.open(QIODevice::WriteOnly))
-            return QStringLiteral("cannot write qt6ct.conf");
-        config.write("[Appearance]\ncolor_scheme_path=" + QFile::encodeName(scheme)
-                     + "\ncustom_palette=true\nstyle=Fusion\n");
-        config.close();
         qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(fixtures + QStringLiteral("/qt6ct-dark")));
         return {};
     }
     return QStringLiteral("no desktop named ") + name;
