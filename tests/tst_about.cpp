@@ -1,11 +1,13 @@
 // The About window and the program icon.
 #include "TestSupport.h"
+#include "assessment/AssessmentPage.h"
 #include "common/ProgramIcon.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -58,6 +60,8 @@ private Q_SLOTS:
         QTest::addRow("OK") << "OK";
         QTest::addRow("close box") << "close box";
         QTest::addRow("Escape") << "Escape";
+        QTest::addRow("Return") << "Return";
+        QTest::addRow("the keypad's Enter") << "Enter";
     }
 
     void disablesTheMainWindowUntilClosed()
@@ -74,6 +78,12 @@ private Q_SLOTS:
             } else if (closedBy == u"Escape") {
                 ok->setFocus(Qt::ActiveWindowFocusReason);
                 QTest::keyClick(ok, Qt::Key_Escape);
+            } else if (closedBy == u"Return") {
+                ok->setFocus(Qt::ActiveWindowFocusReason);
+                QTest::keyClick(ok, Qt::Key_Return);
+            } else if (closedBy == u"Enter") {
+                ok->setFocus(Qt::ActiveWindowFocusReason);
+                QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
             } else {
                 // The close box: the window system asks the window to close.
                 QVERIFY(program.about.windowHandle());
@@ -82,6 +92,36 @@ private Q_SLOTS:
             QVERIFY(!program.about.isVisible());
             QVERIFY(program.main.isEnabled());
         }
+    }
+
+    void focusComesBack_data()
+    {
+        QTest::addColumn<bool>("about"); // About, or else the report window
+        QTest::addRow("About") << true;
+        QTest::addRow("the report window") << false;
+    }
+
+    // The control of the main window that had the focus has it again once the other window
+    // closes: Report, where Process put it.
+    void focusComesBack()
+    {
+        QFETCH(bool, about);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        click(page->categoryButton(2));
+        click(page->processButton());
+        QPushButton *report = page->reportButton();
+        QCOMPARE(QApplication::focusWidget(), report);
+        QWidget &other = about ? static_cast<QWidget &>(program.about) : program.report;
+        if (about)
+            program.control<QAction>("N6")->trigger();
+        else
+            QTest::keyClick(report, Qt::Key_Space);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.close();
+        QVERIFY(activateMainWindow(program));
+        QTRY_COMPARE(QApplication::focusWidget(), report);
     }
 
     // While About is shown the whole main window looks disabled, with no text left in the

@@ -445,13 +445,25 @@ private Q_SLOTS:
         QCOMPARE(reset->accessibleDescription(), QString());
     }
 
-    void arrowsChooseACategory_data() { addPageRows(); }
+    void arrowsChooseACategory_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Qt::Key>("next");
+        QTest::addColumn<Qt::Key>("previous");
+        for (int page = 0; page <= 5; ++page) {
+            QTest::addRow("page %d, Down and Up", page) << page << Qt::Key_Down << Qt::Key_Up;
+            QTest::addRow("page %d, Right and Left", page) << page << Qt::Key_Right << Qt::Key_Left;
+        }
+    }
 
     // In a frame where nothing is chosen yet, an arrow key chooses the option that has the focus
-    // (and Process comes on); from there the arrows move the choice, as Qt's own do.
+    // (and Process comes on); from there the arrows move the choice in the frame's order, round
+    // from the last to the first and back.
     void arrowsChooseACategory()
     {
         QFETCH(int, page);
+        QFETCH(Qt::Key, next);
+        QFETCH(Qt::Key, previous);
         Program program;
         QVERIFY(activateMainWindow(program));
         showPage(program, page);
@@ -462,17 +474,91 @@ private Q_SLOTS:
                              : chooser->categoryButton(position);
         };
         option(1)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(option(1), Qt::Key_Down);
+        QTest::keyClick(option(1), next);
         QCOMPARE(QApplication::focusWidget(), option(1));
         QVERIFY(option(1)->isChecked());
         QCOMPARE(chooser->chosenCategory(), 1);
         QVERIFY(chooser->processButton()->isEnabled());
-        QTest::keyClick(option(1), Qt::Key_Down);
+        QTest::keyClick(option(1), next);
         QCOMPARE(QApplication::focusWidget(), option(2));
         QVERIFY(option(2)->isChecked() && !option(1)->isChecked());
         QCOMPARE(chooser->chosenCategory(), 2);
-        QTest::keyClick(option(2), Qt::Key_Up);
+        QTest::keyClick(option(2), previous);
         QCOMPARE(chooser->chosenCategory(), 1);
+        QTest::keyClick(option(1), previous);
+        const int last = Catalogue::indicator(key).categoryCount();
+        QCOMPARE(QApplication::focusWidget(), option(last));
+        QCOMPARE(chooser->chosenCategory(), last);
+        QTest::keyClick(option(last), next);
+        QCOMPARE(QApplication::focusWidget(), option(1));
+        QCOMPARE(chooser->chosenCategory(), 1);
+    }
+
+    void enterPressesTheFocusedCommand_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<Qt::Key>("key");
+        for (int page = 0; page <= 5; ++page) {
+            QTest::addRow("page %d, Return", page)
+                    << page << Qt::KeyboardModifiers() << Qt::Key_Return;
+            QTest::addRow("page %d, the keypad's Enter", page)
+                    << page << Qt::KeyboardModifiers(Qt::KeypadModifier) << Qt::Key_Enter;
+        }
+    }
+
+    // Return and the keypad's Enter press the focused command, as Space does: Process shows the
+    // result, Report opens the report window, Reset empties the results.
+    void enterPressesTheFocusedCommand()
+    {
+        QFETCH(int, page);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(Qt::Key, key);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        showPage(program, page);
+        if (page == 5)
+            click(program.main.generalPage()->option(IndicatorKey::SoilDensity, 2));
+        else
+            click(program.main.page(kIndicatorKeys[page])->categoryButton(2));
+        const auto [process, report, reset] = pageCommands(program, page);
+        process->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(process, key, modifiers);
+        QVERIFY(report->isEnabled() && reset->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), report);
+
+        QTest::keyClick(report, key, modifiers);
+        QVERIFY(program.report.isVisible());
+        program.report.close();
+
+        reset->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(reset, key, modifiers);
+        QVERIFY(!report->isEnabled());
+        // With a modifier it is another command's key, and presses nothing.
+        click(program.main.page(kIndicatorKeys[page == 5 ? 1 : page])->categoryButton(1));
+        if (page == 5)
+            click(program.main.generalPage()->option(IndicatorKey::SoilDensity, 1));
+        process->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(process, key, modifiers | Qt::ControlModifier);
+        QVERIFY(!report->isEnabled());
+    }
+
+    void clickOnATabFocusesTheTabs_data() { addPageRows(); }
+
+    // From a control of another page, a click on a page's tab leaves the focus on the tabs,
+    // whichever page it is.
+    void clickOnATabFocusesTheTabs()
+    {
+        QFETCH(int, page);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        const int before = page == 0 ? 1 : 0;
+        showPage(program, before);
+        pickerOf(program, before)->setFocus(Qt::TabFocusReason);
+        QVERIFY(pickerOf(program, before)->hasFocus());
+        showPage(program, page);
+        QCOMPARE(QApplication::focusWidget(),
+                 program.control<QTabWidget>("PageControl1")->tabBar());
     }
 
     void keyboardOrder_data()

@@ -52,6 +52,9 @@ void TForm2::showOverMainWindow()
 {
     show();
     bringToFront();
+    // Disabled, the main window forgets its focus: it is given back when About closes.
+    if (!blocksMainWindow())
+        m_returnFocus = m_mainWindow->focusWidget();
     setWindowEnabled(m_mainWindow, false);
 }
 
@@ -105,6 +108,7 @@ void TForm2::build()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(104, 164, 105, 25);
     BitBtn1->setDefault(true);
+    letEnterPress(BitBtn1);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
 }
@@ -141,4 +145,8 @@ void TForm2::BitBtn1Click()
 void TForm2::FormClose()
 {
     setWindowEnabled(m_mainWindow, true);
+    // The window's own focus, which the window system's activation of it brings back.
+    if (m_returnFocus && m_returnFocus->isEnabled() && m_returnFocus->isVisible())
+        m_returnFocus->setFocus(Qt::ActiveWindowFocusReason);
+    m_returnFocus = nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "common/LazyWidget.h"
 
+#include <QPointer>
+
 class QLabel;
 class QPushButton;
 
@@ -33,6 +35,8 @@ private:
     void bringToFront();
 
     QWidget *m_mainWindow;
+    QPointer<QWidget> m_returnFocus; // the main window's control that had the focus
+
     QLabel *Label1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -9,6 +9,9 @@ PageControl::PageControl(QWidget *parent) : QTabWidget(parent)
 {
     // One notch over the tabs would switch pages, and landing on "Общий" resets every page.
     ignoreMouseWheel(tabBar());
+    // A click on a tab puts the focus on the tabs, on every page alike, as on Windows: the arrows
+    // then turn the pages, and no key meant for them lands in a page's control.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void PageControl::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,8 @@
 #include <QTabWidget>
 
 // The main window's tabbed pages. Besides Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and
-// Ctrl+PageUp turn to the next and the previous page; the mouse wheel turns none.
+// Ctrl+PageUp turn to the next and the previous page; the mouse wheel turns none. A click on a
+// tab leaves the focus on the tabs.
 class PageControl final : public QTabWidget
 {
     Q_OBJECT

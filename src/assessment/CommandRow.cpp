@@ -1,5 +1,7 @@
 #include "assessment/CommandRow.h"
 
+#include "common/Widgets.h"
+
 #include <QPushButton>
 
 namespace {
@@ -13,6 +15,7 @@ QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &
     button->setObjectName(QString::fromLatin1(objectName));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    letEnterPress(button);
     return button;
 }
 

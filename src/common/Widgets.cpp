@@ -3,6 +3,7 @@
 #include "common/DesktopColours.h"
 #include "common/TextStyle.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -99,15 +100,54 @@ protected:
             return false;
         const QList<QRadioButton *> group
                 = button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-        if (std::any_of(group.begin(), group.end(),
-                        [](const QRadioButton *other) { return other->isChecked(); }))
+        if (std::none_of(group.begin(), group.end(),
+                         [](const QRadioButton *other) { return other->isChecked(); })) {
+            button->click();
+            return true;
+        }
+        const qsizetype step
+                = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1 : group.size() - 1;
+        for (qsizetype i = (group.indexOf(button) + step) % group.size(); group.at(i) != button;
+             i = (i + step) % group.size()) {
+            QRadioButton *next = group.at(i);
+            if (next->isEnabled() && next->isVisibleTo(button->parentWidget())) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->click();
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+class EnterPresser final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        button->click();
+        auto *button = static_cast<QAbstractButton *>(watched);
+        // Held down, the key presses once.
+        if (button->isEnabled() && !key->isAutoRepeat())
+            button->click();
         return true;
     }
 };
 
 } // namespace
+
+void letEnterPress(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterPresser(button));
+}
 
 void letArrowsCheck(QWidget *frame)
 {

@@ -22,9 +22,15 @@ void setGrowingText(QLabel *label, const QString &text);
 void ignoreMouseWheel(QWidget *widget);
 
 // In a frame of radio buttons where none is checked yet, an arrow key checks the focused one, as
-// on Windows and in GTK (Qt would only move the focus on); once one is checked, Qt's own arrows
-// move the check from button to button. For the buttons the frame holds now.
+// on Windows and in GTK (Qt would only move the focus on); once one is checked, Down and Right
+// move the focus and the check to the next button of the frame, Up and Left to the one before,
+// round from the last to the first, as on Windows (Qt's own arrows go by the buttons' places, and
+// Left or Right in a column goes nowhere or far). For the buttons the frame holds now.
 void letArrowsCheck(QWidget *frame);
+
+// Return and the keypad's Enter press the button while it has the focus, as Space does and as
+// Windows' push buttons do (Qt's press only the default button of a dialog).
+void letEnterPress(QAbstractButton *button);
 
 // Unchecks a radio button without raising any event, even when it is the checked one of its
 // exclusive group (which a plain setChecked(false) refuses).
