@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -16,16 +17,30 @@
 
 namespace {
 
-// How many pixels of the picture have exactly this colour.
-int dotsOf(const QImage &picture, QRgb colour)
+// What the user does to the main window, through the window system as a user's input comes: a
+// click on the second page's tab, Ctrl+PageDown, and a click on the first page's first option.
+// Says whether any of it changed the window.
+bool mainWindowTakesInput(Program &program)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    int dots = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            dots += image.pixel(x, y) == (colour | 0xff000000);
+    auto *tabs = program.control<QTabWidget>("PageControl1");
+    QWindow *window = program.main.windowHandle();
+    const int page = tabs->currentIndex();
+    AssessmentPage *first = program.main.page(IndicatorKey::CampDensity);
+    const int chosen = first->chosenCategory();
+    const auto at = [&program](QWidget *widget, QPoint point) {
+        return widget->mapTo(&program.main, point);
+    };
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      at(tabs->tabBar(), tabs->tabBar()->tabRect(page == 1 ? 2 : 1).center()));
+    QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
+    if (tabs->currentIndex() == page && page == 0) {
+        QRadioButton *option = first->categoryButton(1);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          at(option, option->rect().center()));
     }
-    return dots;
+    const bool changed = tabs->currentIndex() != page || first->chosenCategory() != chosen;
+    tabs->setCurrentIndex(page);
+    return changed;
 }
 
 } // namespace
@@ -54,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(ok->icon().isNull());
     }
 
-    void disablesTheMainWindowUntilClosed_data()
+    void blocksTheMainWindowUntilClosed_data()
     {
         QTest::addColumn<QString>("closedBy");
         QTest::addRow("OK") << "OK";
@@ -64,14 +79,17 @@ private Q_SLOTS:
         QTest::addRow("the keypad's Enter") << "Enter";
     }
 
-    void disablesTheMainWindowUntilClosed()
+    void blocksTheMainWindowUntilClosed()
     {
         QFETCH(QString, closedBy);
         Program program;
         for (int round = 0; round < 3; ++round) {
             program.control<QAction>("N6")->trigger();
             QVERIFY(program.about.isVisible());
-            QVERIFY(!program.main.isEnabled());
+            QVERIFY(program.about.blocksMainWindow());
+            QVERIFY(!mainWindowTakesInput(program));
+            QVERIFY(program.main.isVisible()); // a close request is refused
+            QVERIFY(!program.main.windowHandle()->close());
             auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
             if (closedBy == u"OK") {
                 click(ok);
@@ -90,7 +108,8 @@ private Q_SLOTS:
                 QVERIFY(program.about.windowHandle()->close());
             }
             QVERIFY(!program.about.isVisible());
-            QVERIFY(program.main.isEnabled());
+            QVERIFY(!program.about.blocksMainWindow());
+            QVERIFY(mainWindowTakesInput(program));
         }
     }
 
@@ -124,29 +143,18 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), report);
     }
 
-    // While About is shown the whole main window looks disabled, with no text left in the
-    // headings' blue; enabled again it looks exactly as before.
-    void disabledLooksDisabled()
+    // Behind About the main window keeps its look, as a window a dialog blocks does on Windows
+    // and on Linux desktops, with its headings in their colour and its controls in their states.
+    void keepsItsLookBehindAbout()
     {
         Program program;
-        const std::pair<int, const char *> pages[] = {{0, "datePrompt"}, {5, "Label51"}};
-        for (auto [page, prompt] : pages) {
+        for (int page : {0, 5}) {
             showPage(program, page);
             const QImage before = program.main.grab().toImage();
-            const auto *heading = program.control<QTabWidget>("PageControl1")
-                                          ->currentWidget()
-                                          ->findChild<QLabel *>(prompt);
-            QVERIFY(heading);
-            const QRgb headingBlue
-                    = heading->palette().color(QPalette::Active, QPalette::WindowText).rgb();
-            QCOMPARE(dotsOf(before, headingBlue) > 0, true); // the headings are blue when enabled
-
             program.control<QAction>("N6")->trigger();
-            QVERIFY(!program.main.isEnabled());
-            QCOMPARE(dotsOf(program.main.grab().toImage(), headingBlue), 0);
-
+            QVERIFY(program.about.blocksMainWindow());
+            QCOMPARE(program.main.grab().toImage(), before);
             click(program.about.findChild<QPushButton *>("BitBtn1"));
-            QVERIFY(program.main.isEnabled());
             QCOMPARE(program.main.grab().toImage(), before);
         }
     }

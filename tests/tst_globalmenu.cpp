@@ -53,7 +53,7 @@ private Q_SLOTS:
                           {"mousemove", "--sync", QString::number(about.x()),
                            QString::number(about.y()), "click", "1"});
         WM_TRY_VERIFY(program.about.isVisible());
-        QVERIFY(!program.main.isEnabled());
+        QVERIFY(program.about.blocksMainWindow());
     }
 };
 

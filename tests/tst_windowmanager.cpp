@@ -138,22 +138,22 @@ private Q_SLOTS:
         QVERIFY(isAbove(program.about.winId(), program.main.winId()));
         QVERIFY(program.about.isEnabled());
 
-        // A click on the dead main window, away from About, brings About to the front.
+        // A click on the blocked main window, away from About, brings About to the front.
         const QPoint onMain = program.main.mapToGlobal(QPoint(20, program.main.height() - 20));
         QVERIFY(!program.about.frameGeometry().contains(onMain));
         clickAt(onMain);
         WM_TRY_VERIFY(isAbove(program.about.winId(), program.main.winId()));
         WM_TRY_COMPARE(hex(activeWindow()), hex(program.about.winId()));
-        QVERIFY(!program.main.isEnabled());
+        QVERIFY(program.about.blocksMainWindow());
 
         // About itself answers the mouse.
         auto *ok = program.about.findChild<QPushButton *>("BitBtn1");
         clickAt(ok->mapToGlobal(ok->rect().center()));
         WM_TRY_VERIFY(!program.about.isVisible());
-        QVERIFY(program.main.isEnabled());
+        QVERIFY(!program.about.blocksMainWindow());
     }
 
-    // A close request to the disabled main window (the window manager's close box, the task
+    // A close request to the blocked main window (the window manager's close box, the task
     // bar) does not end the program while About is shown: About comes to the front instead.
     void closeRequestWhileAboutIsShown()
     {
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
         // Once About is closed, the same request ends the program's windows.
         program.about.close();
-        QVERIFY(program.main.isEnabled());
+        QVERIFY(!program.about.blocksMainWindow());
         runTool("wmctrl", {"-i", "-c", hex(program.main.winId())});
         WM_TRY_VERIFY(!program.main.isVisible());
     }

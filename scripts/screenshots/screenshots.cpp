@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     save(&report, folder, QStringLiteral("report"));
     mainWindow.findChild<QAction *>(QStringLiteral("N6"))->trigger();
     save(&about, folder, QStringLiteral("about"));
-    // The main window as it looks behind About: disabled, every text greyed alike.
+    // The main window as it looks behind About: as it looks without it.
     tabs->setCurrentWidget(mainWindow.page(IndicatorKey::SoilDensity));
     save(&mainWindow, folder, QStringLiteral("behind-about"));
     return 0;

@@ -30,6 +30,34 @@ QLabel *makeText(QWidget *parent, const QString &name, const QString &text, cons
     return label;
 }
 
+// What the user does to a window: the mouse, the keys, touch and the pen.
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter: // the pointer coming in would light up the control under it
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *mainWindow)
@@ -52,15 +80,19 @@ void TForm2::showOverMainWindow()
 {
     show();
     bringToFront();
-    // Disabled, the main window forgets its focus: it is given back when About closes.
-    if (!blocksMainWindow())
-        m_returnFocus = m_mainWindow->focusWidget();
-    setWindowEnabled(m_mainWindow, false);
+    if (!m_mainWindow || m_blocking)
+        return;
+    m_blocking = true;
+    // The main window keeps its look and its controls their states; its window takes no input.
+    m_returnFocus = m_mainWindow->focusWidget();
+    if (QWindow *window = m_mainWindow->windowHandle())
+        window->installEventFilter(this);
+    setNativeInputEnabled(m_mainWindow, false);
 }
 
 bool TForm2::blocksMainWindow() const
 {
-    return m_mainWindow && isVisible() && !m_mainWindow->isEnabled();
+    return m_blocking && isVisible();
 }
 
 void TForm2::bringToFront()
@@ -73,7 +105,16 @@ void TForm2::bringToFront()
 // request (its close box, the task bar) is refused and brings About to the front as well.
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_mainWindow || !blocksMainWindow())
+    if (!blocksMainWindow())
+        return LazyWidget::eventFilter(watched, event);
+    if (m_mainWindow && watched == m_mainWindow->windowHandle()) {
+        if (!isInput(event->type()))
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            bringToFront();
+        return true;
+    }
+    if (watched != m_mainWindow)
         return LazyWidget::eventFilter(watched, event);
     if (event->type() == QEvent::Close) {
         event->ignore();
@@ -144,7 +185,12 @@ void TForm2::BitBtn1Click()
 
 void TForm2::FormClose()
 {
-    setWindowEnabled(m_mainWindow, true);
+    if (!m_blocking)
+        return;
+    m_blocking = false;
+    if (QWindow *window = m_mainWindow->windowHandle())
+        window->removeEventFilter(this);
+    setNativeInputEnabled(m_mainWindow, true);
     // The window's own focus, which the window system's activation of it brings back.
     if (m_returnFocus && m_returnFocus->isEnabled() && m_returnFocus->isVisible())
         m_returnFocus->setFocus(Qt::ActiveWindowFocusReason);

@@ -7,19 +7,21 @@
 class QLabel;
 class QPushButton;
 
-// The About window. While it is shown the main window is disabled, so it behaves as a modal
-// dialog without running a modal loop of its own: the main window refuses to close and, when
-// clicked, sends the user to About. Its controls are made when it is first shown. It is no
-// child widget of the main window (a disabled parent would disable it too), but its window is
-// transient for the main window's, so that the window manager keeps it above.
+// The About window. While it is shown the main window takes no input, so it behaves as a modal
+// dialog without running a modal loop of its own: the main window keeps its look, refuses to
+// close and, when clicked, sends the user to About. Its controls are made when it is first
+// shown. It is no child widget of the main window, but its window is transient for the main
+// window's, so that the window manager keeps it above.
 class TForm2 final : public LazyWidget
 {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *mainWindow);
 
-    // Shows About in front and disables the main window until About closes.
+    // Shows About in front; the main window takes no input until About closes.
     void showOverMainWindow();
+    // Whether About is shown and the main window takes no input.
+    bool blocksMainWindow() const;
 
 protected:
     void build() override;
@@ -31,10 +33,10 @@ protected:
 private:
     void BitBtn1Click();
     void FormClose();
-    bool blocksMainWindow() const;
     void bringToFront();
 
     QWidget *m_mainWindow;
+    bool m_blocking = false;
     QPointer<QWidget> m_returnFocus; // the main window's control that had the focus
 
     QLabel *Label1 = nullptr;

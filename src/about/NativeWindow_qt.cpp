@@ -1,8 +1,4 @@
 #include "about/NativeWindow.h"
 
-#include <QWidget>
-
-void setWindowEnabled(QWidget *window, bool enabled)
-{
-    window->setEnabled(enabled);
-}
+// The X11 and Wayland window systems keep no enabled state for a window: nothing to set.
+void setNativeInputEnabled(QWidget *, bool) { }
