@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
 
 // What UI Automation clients (NVDA, JAWS, Narrator) read through Qt's provider, mended where it
 // reads the program's controls wrongly:
@@ -285,7 +288,7 @@ private:
             if (!widget)
                 return true;
             if ((widget == m_lastFocus && event->child() == m_lastFocusChild)
-                || !widget->isVisible() || !widget->isEnabled())
+                || !widget->isVisible() || !widget->isEnabled() || opensOver(widget->window()))
                 return false;
             m_lastFocus = widget;
             m_lastFocusChild = event->child();
@@ -309,6 +312,18 @@ private:
         default:
             return true;
         }
+    }
+
+    // Whether a window just shown over this one (transient for it) is yet to become active: the
+    // focus that comes back to this one meanwhile (a menu bar left as it opens About) is gone
+    // again at once.
+    bool opensOver(const QWidget *window) const
+    {
+        const QWindow *under = window->windowHandle();
+        return under && std::any_of(m_shown.begin(), m_shown.end(), [under](const auto &shown) {
+                   return shown && shown->isVisible() && shown->windowHandle()
+                           && shown->windowHandle()->transientParent() == under;
+               });
     }
 
     QList<QPointer<QWidget>> m_shown;
