@@ -6,7 +6,9 @@
 # and for the current user alone; each install has its files, its Start-menu entry (which
 # starts the program) and its entry among the installed programs, in Russian; installing again
 # replaces the earlier install, and installing in the other mode removes the install in the
-# first; the uninstall leaves no file, folder, entry or registry key behind that was not there.
+# first; while the program runs, neither installing again nor uninstalling changes anything, and
+# each asks for the program to be closed; the uninstall leaves no file, folder, entry or
+# registry key behind that was not there.
 # Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER WINDOWTEXTS.exe, in a Russian locale
 # (lib/private-x.sh and lib/wine-prefix.sh beside it)
 set -Eeuo pipefail
@@ -89,7 +91,7 @@ entries_before=$(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion')
 # No), the install, and the finish page, which starts the program.
 wine "$installer" >/dev/null 2>&1 &
 page_shows "$caption" "Вас приветствует мастер установки программы «Лесомер»"
-page_shows "$caption" "Эта программа установит программу «Лесомер» на ваш компьютер."
+page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
 press "$caption" 2
 page_shows "$caption" "Вы действительно хотите отменить установку программы «Лесомер»?"
 press "$caption" 7
@@ -172,6 +174,53 @@ for mode in AllUsers CurrentUser; do
     [ -z "$(subkeys "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" \
         | grep -ix lesomer)" ] || fail "$mode: the uninstall left the entry"
 done
+
+# While the program runs: installing again, in the same mode or the other, and uninstalling,
+# quietly or not, change nothing and say so (quietly, by exit code 3); once the program has
+# ended, each goes on. For the current user alone: that folder's path has no blank, so that the
+# uninstaller can be told to run where it is (_?=, which takes no quotes) and give its exit code.
+wine "$installer" /S /CurrentUser && wineserver -w
+folder="$(windows_variable LOCALAPPDATA)\\Programs\\Лесомер"
+unix_folder=$(unix_path "$folder")
+entry="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lesomer"
+unix_menu=$(unix_path "$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")
+wine "$folder\\lesomer.exe" >/dev/null 2>&1 &
+for _ in $(seq 150); do
+    xdotool search --onlyvisible --name '^Лесомер$' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+xdotool search --onlyvisible --name '^Лесомер$' >/dev/null 2>&1 || fail "the installed program did not start"
+files=$(cd "$unix_folder" && find . | sort)
+unchanged() {
+    [ "$(cd "$unix_folder" && find . | sort)" = "$files" ] || fail "$1 changed the install's files"
+    [ "$(value_of "$entry" DisplayName)" = "Лесомер" ] || fail "$1 removed the entry"
+    [ -f "$unix_menu/Лесомер.lnk" ] || fail "$1 removed the Start-menu entry"
+}
+# Run quietly while the program runs: ends with the exit code 3 and changes nothing.
+refused() {
+    local status=0
+    wine "$@" >/dev/null 2>&1 || status=$?
+    [ "$status" = 3 ] || fail "quietly, with the program running: $* ended with $status"
+    unchanged "$*"
+}
+refused "$installer" /S /CurrentUser
+refused "$installer" /S /AllUsers
+refused "$folder\\Uninstall.exe" /S /CurrentUser "_?=$folder"
+wine "$folder\\Uninstall.exe" /CurrentUser >/dev/null 2>&1 &
+page_shows "$uncaption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
+press "$uncaption" 2
+for _ in $(seq 150); do
+    xdotool search --onlyvisible --name "^$uncaption\$" >/dev/null 2>&1 || break
+    sleep 0.2
+done
+unchanged "the uninstaller's Cancel"
+wine taskkill /f /im lesomer.exe >/dev/null 2>&1 || true
+wineserver -w
+wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
+for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
+[ ! -e "$unix_folder" ] || fail "the uninstall, once the program ended, left $(find "$unix_folder" | head -3)"
+[ -z "$(subkeys "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
+    || fail "the uninstall, once the program ended, left the entry"
 
 # One install: installing in one mode where the program is installed in the other removes that
 # install first (silently, without the question), so that one entry and one folder are left.

@@ -2,9 +2,11 @@
 
 #include "app/Application.h"
 #include "app/ProgramWindows.h"
+#include "app/RunningMark.h"
 
 int runProgram(Application &application, const std::function<void(QWidget *)> &shown)
 {
+    markRunning();
     application.loadQtTranslation(QLocale::system());
 
     // The other two windows wait hidden.
