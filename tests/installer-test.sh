@@ -214,6 +214,25 @@ for _ in $(seq 150); do
     sleep 0.2
 done
 unchanged "the uninstaller's Cancel"
+# The installer's pages up to Install, where it asks the same and, on Retry with the program
+# ended, goes on: the install for all users then removes this one.
+wine "$installer" >/dev/null 2>&1 &
+page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
+press "$caption" 1
+page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
+unchanged "the installer's question"
+press "$caption" 4
+page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
+press "$caption" 2
+for _ in $(seq 150); do
+    xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || break
+    sleep 0.2
+done
+unchanged "the installer's Cancel"
 wine taskkill /f /im lesomer.exe >/dev/null 2>&1 || true
 wineserver -w
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
