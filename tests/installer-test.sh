@@ -241,6 +241,15 @@ for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 [ -z "$(subkeys "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
     || fail "the uninstall, once the program ended, left the entry"
 
+# Into a folder of the user's choice whose parent is not there yet: the uninstall takes the
+# parent away too.
+wine "$installer" /S /CurrentUser '/D=C:\Программы\Лесомер2024' && wineserver -w
+chosen=$(unix_path 'C:\Программы')
+[ -f "$chosen/Лесомер2024/lesomer.exe" ] || fail "no program in the folder given with /D="
+wine 'C:\Программы\Лесомер2024\Uninstall.exe' /S /CurrentUser && wineserver -w
+for _ in $(seq 50); do [ -e "$chosen" ] || break; sleep 0.2; done
+[ ! -e "$chosen" ] || fail "the uninstall left the folder the install made: $(find "$chosen" | head -3)"
+
 # One install: installing in one mode where the program is installed in the other removes that
 # install first (silently, without the question), so that one entry and one folder are left.
 for first in AllUsers CurrentUser; do
@@ -269,6 +278,13 @@ done
     || fail "local application data keeps $(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")"
 [ "$(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion')" = "$entries_before" ] \
     || fail "HKCU\\...\\CurrentVersion keeps $(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion' | tr '\n' ' ')"
+
+# Nor what NSIS unpacks for an uninstall: its copy of the uninstaller in the temporary folder,
+# whose folder the last uninstall leaves for the next start of the system (Wine's restart).
+wineboot -r && wineserver -w
+temp=$(unix_path "$(windows_variable TEMP)")
+[ -z "$(find "$temp" -maxdepth 1 -iname '~nsu*' 2>/dev/null)" ] \
+    || fail "the uninstalls left $(find "$temp" -maxdepth 1 -iname '~nsu*' | tr '\n' ' ') in %TEMP%"
 
 # Nothing of the program's is left in the registry: no publisher's key and no settings.
 software_after=$(subkeys 'HKCU\Software'; subkeys 'HKLM\Software')
