@@ -272,6 +272,27 @@ for first in AllUsers CurrentUser; do
     wine "$kept_folder\\Uninstall.exe" /S /$second && wineserver -w
 done
 
+# Signed where a code-signing certificate and its key are named (a throw-away pair made here):
+# the installer, the program and the uninstaller it writes; the ordinary installer is not.
+mkdir -p "$dir/signing"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Lesomer test signing" \
+    -keyout "$dir/signing/key.pem" -out "$dir/signing/certificate.pem" 2>/dev/null \
+    || fail "openssl made no certificate"
+(cd "$build" && LESOMER_SIGN_CERTIFICATE="$dir/signing/certificate.pem" \
+    LESOMER_SIGN_KEY="$dir/signing/key.pem" cpack -G NSIS -B "$dir/signing/out" >/dev/null) \
+    || fail "cpack could not make the signed installer"
+signed=$dir/signing/out/$(basename "$installer")
+signed_by_it() { osslsigncode verify -CAfile "$dir/signing/certificate.pem" -in "$1" >/dev/null 2>&1; }
+signed_by_it "$signed" || fail "the signed installer's signature does not verify"
+! osslsigncode verify -in "$installer" >/dev/null 2>&1 || fail "the ordinary installer is signed"
+wine "$signed" /S /CurrentUser && wineserver -w
+folder="$(windows_variable LOCALAPPDATA)\\Programs\\Лесомер"
+for file in lesomer.exe Uninstall.exe; do
+    signed_by_it "$(unix_path "$folder")/$file" || fail "the signed installer's $file is not signed"
+done
+wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
+for _ in $(seq 50); do [ -e "$(unix_path "$folder")" ] || break; sleep 0.2; done
+
 # Nothing the installer made is left: not the current user's programs folder, not the key of the
 # installed programs' entries, where they were not there before.
 [ "$(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")" = "$local_before" ] \
