@@ -21,7 +21,9 @@ fail() { echo "FAIL: the installer: $*"; exit 1; }
 trap 'echo "FAIL: the installer: the command at line $LINENO failed"' ERR
 
 rm -f "$installer"
-(cd "$build" && cpack -G NSIS >/dev/null) || fail "cpack could not make it"
+# Unsigned, whatever the caller's environment names (the signed one is made further on).
+(cd "$build" && env -u LESOMER_SIGN_CERTIFICATE -u LESOMER_SIGN_KEY cpack -G NSIS >/dev/null) \
+    || fail "cpack could not make it"
 [ -f "$installer" ] || fail "cpack made no $installer"
 echo "the installer: $installer ($(du -h "$installer" | cut -f1))"
 # An X server of its own, where no other test's window has the program's title.
