@@ -217,6 +217,63 @@ private Q_SLOTS:
         QVERIFY(!program.report.reportLines().isEmpty());
     }
 
+    // Closed after it went and came back with the main window once, the report window stays
+    // closed when the main window is minimized and restored again.
+    void closedReportStaysClosed()
+    {
+        Program program;
+        const WId main = program.main.winId();
+        WM_TRY_VERIFY(!framedGeometry(main).isEmpty());
+        showReport(program);
+        const WId report = program.report.winId();
+        runTool("xdotool", {"windowminimize", "--sync", QString::number(main)});
+        WM_TRY_VERIFY(!isViewable(report));
+        runTool("wmctrl", {"-i", "-a", hex(main)});
+        WM_TRY_VERIFY(isViewable(report));
+        runTool("wmctrl", {"-i", "-c", hex(report)}); // its close box
+        WM_TRY_VERIFY(!program.report.isVisible());
+
+        runTool("xdotool", {"windowminimize", "--sync", QString::number(main)});
+        WM_TRY_VERIFY(program.main.isMinimized());
+        runTool("wmctrl", {"-i", "-a", hex(main)});
+        WM_TRY_VERIFY(isViewable(main));
+        WM_TRY_VERIFY(!program.main.isMinimized()); // the program has seen it come back
+        QVERIFY(!program.report.isVisible());
+        QVERIFY(!isViewable(report));
+    }
+
+    // A report window the user minimized by itself keeps its task-bar entry while the main window
+    // is minimized too, and stays minimized when the main window comes back.
+    void minimizedReportKeepsItsEntry()
+    {
+        Program program;
+        const WId main = program.main.winId();
+        WM_TRY_VERIFY(!framedGeometry(main).isEmpty());
+        showReport(program);
+        const WId report = program.report.winId();
+        runTool("xdotool", {"windowminimize", "--sync", QString::number(report)});
+        WM_TRY_VERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
+        WM_TRY_VERIFY(program.report.isMinimized());
+        runTool("xdotool", {"windowminimize", "--sync", QString::number(main)});
+        WM_TRY_VERIFY(netWmState(main).contains("_NET_WM_STATE_HIDDEN"));
+        WM_TRY_VERIFY(program.main.isMinimized());
+        // The task bar lists the managed windows that do not ask to be left out.
+        const auto listed = [report] {
+            return windowIds(runTool("xprop", {"-root", "_NET_CLIENT_LIST"}).output)
+                           .contains(report)
+                    && !netWmState(report).contains("_NET_WM_STATE_SKIP_TASKBAR");
+        };
+        QVERIFY(listed());
+        QVERIFY(program.report.isVisible());
+
+        runTool("wmctrl", {"-i", "-a", hex(main)});
+        WM_TRY_VERIFY(isViewable(main));
+        WM_TRY_VERIFY(!program.main.isMinimized());
+        QVERIFY(listed());
+        QVERIFY(netWmState(report).contains("_NET_WM_STATE_HIDDEN"));
+        QVERIFY(program.report.isMinimized());
+    }
+
     // "Отчет" brings back a report window that the user minimized, with its new report.
     void reportComesBackFromMinimized()
     {
