@@ -2,8 +2,8 @@
 
 #include <QtDebug>
 
-#include <windows.h>
 #include <uxtheme.h>
+#include <windows.h>
 
 #include <iterator>
 
