@@ -535,9 +535,10 @@ private Q_SLOTS:
         QTest::keyClick(reset, key, modifiers);
         QVERIFY(!report->isEnabled());
         // With a modifier it is another command's key, and presses nothing.
-        click(program.main.page(kIndicatorKeys[page == 5 ? 1 : page])->categoryButton(1));
         if (page == 5)
             click(program.main.generalPage()->option(IndicatorKey::SoilDensity, 1));
+        else
+            click(program.main.page(kIndicatorKeys[page])->categoryButton(1));
         process->setFocus(Qt::TabFocusReason);
         QTest::keyClick(process, key, modifiers | Qt::ControlModifier);
         QVERIFY(!report->isEnabled());
