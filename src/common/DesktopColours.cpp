@@ -31,8 +31,6 @@ QColor mixed(const QColor &from, const QColor &to, double share)
                   channel(from.blue(), to.blue()));
 }
 
-// Recomputes a widget's own colours when the desktop's palette changes (a colour scheme chosen
-// while the program runs).
 // The colour a tab widget's style fills its pages' frame with: drawn once for each style and
 // palette, over the window's colour for a style that leaves the frame unfilled.
 QColor pageFrameColour(const QTabWidget *tabs)
@@ -57,6 +55,8 @@ QColor pageFrameColour(const QTabWidget *tabs)
     return colour;
 }
 
+// Recomputes a widget's own colours when the desktop's palette changes (a colour scheme chosen
+// while the program runs).
 class DesktopColourFollower final : public QObject
 {
 public:
