@@ -2,8 +2,9 @@
 
 #include <QtDebug>
 
-#include <uxtheme.h>
 #include <windows.h>
+
+#include <uxtheme.h> // after windows.h, which it needs
 
 #include <iterator>
 

@@ -157,8 +157,22 @@ Reading read(const QImage &picture, const Text &text)
     return reading;
 }
 
-// The window's pixels on the screen, once the screen shows it whole at its size, read text by
-// text.
+// Whether a picture is all one colour: a window not yet drawn on the screen, which shows its
+// background alone or what lies under it (a drawn window has at least its buttons' edges).
+bool isBlank(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The window's pixels on the screen, once the screen shows it drawn at its size and the same in
+// two pictures one after the other, read text by text.
 QList<Reading> readWindow(QWidget *window)
 {
     if (QWidget *focused = QApplication::focusWidget())
@@ -168,7 +182,9 @@ QList<Reading> readWindow(QWidget *window)
             [&] {
                 window->repaint();
                 picture = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
-                return picture.size() == window->size();
+                const QImage before = picture;
+                picture = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
+                return picture.size() == window->size() && !isBlank(picture) && picture == before;
             },
             kWindowManagerWait);
     if (!shown)
