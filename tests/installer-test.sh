@@ -34,16 +34,28 @@ start_private_x "$dir" || fail "no X server"
 trap 'wineserver -k 2>/dev/null; kill "$x_server" 2>/dev/null' EXIT
 use_wine_prefix "$dir/wineprefix" --anew
 
-# A window of exactly this title within 30 s; then every program of the prefix is ended.
-window_comes_up() {
-    local found=""
+# Whether a window of exactly this title is shown within 30 s; whether it is gone within 30 s.
+window_shown() {
     for _ in $(seq 150); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) && break
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
         sleep 0.2
     done
+    return 1
+}
+window_gone() {
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+# A window of exactly this title within 30 s; then every program of the prefix is ended.
+window_comes_up() {
+    local status=0
+    window_shown "$1" || status=1
     wineserver -k || true
     wineserver -w
-    [ -n "$found" ]
+    return $status
 }
 unix_path() { winepath -u "$1" 2>/dev/null; }
 # What Windows' console programs print, in UTF-8: they write the OEM code page of the Russian
@@ -187,11 +199,7 @@ unix_folder=$(unix_path "$folder")
 entry="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\lesomer"
 unix_menu=$(unix_path "$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")
 wine "$folder\\lesomer.exe" >/dev/null 2>&1 &
-for _ in $(seq 150); do
-    xdotool search --onlyvisible --name '^Лесомер$' >/dev/null 2>&1 && break
-    sleep 0.2
-done
-xdotool search --onlyvisible --name '^Лесомер$' >/dev/null 2>&1 || fail "the installed program did not start"
+window_shown "Лесомер" || fail "the installed program did not start"
 files=$(cd "$unix_folder" && find . | sort)
 unchanged() {
     [ "$(cd "$unix_folder" && find . | sort)" = "$files" ] || fail "$1 changed the install's files"
@@ -211,13 +219,10 @@ refused "$folder\\Uninstall.exe" /S /CurrentUser "_?=$folder"
 wine "$folder\\Uninstall.exe" /CurrentUser >/dev/null 2>&1 &
 page_shows "$uncaption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
 press "$uncaption" 2
-for _ in $(seq 150); do
-    xdotool search --onlyvisible --name "^$uncaption\$" >/dev/null 2>&1 || break
-    sleep 0.2
-done
+window_gone "$uncaption" || true # what it left is checked next
 unchanged "the uninstaller's Cancel"
-# The installer's pages up to Install, where it asks the same and, on Retry with the program
-# ended, goes on: the install for all users then removes this one.
+# The installer's pages up to Install, where it asks the same; Retry while the program still
+# runs asks again, and Cancel changes nothing.
 wine "$installer" >/dev/null 2>&1 &
 page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
 press "$caption" 1
@@ -230,10 +235,7 @@ unchanged "the installer's question"
 press "$caption" 4
 page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
 press "$caption" 2
-for _ in $(seq 150); do
-    xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || break
-    sleep 0.2
-done
+window_gone "$caption" || true # what it left is checked next
 unchanged "the installer's Cancel"
 wine taskkill /f /im lesomer.exe >/dev/null 2>&1 || true
 wineserver -w
