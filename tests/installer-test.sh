@@ -82,18 +82,20 @@ uncaption="Удаление программы «Лесомер»"
 # button is pressed after.
 shows() { wine "$helper" "$@" 2>/dev/null | tr -d '\r'; }
 press() { shows "$1" --press "$2" >/dev/null || fail "no window \"$1\" to press $2 in"; }
-# Waits until the window shows a line holding the text, and finds none of the texts NSIS's own
-# Russian has wrong: the name after a noun as it stands ("Установка Лесомер"), no blank after a
-# closing quote ("Готово"для).
+# Waits (two minutes at most) until the window shows a line holding the text, and finds none of
+# the texts NSIS's own Russian has wrong: the name after a noun as it stands ("Установка
+# Лесомер"), no blank after a closing quote ("Готово"для), a size with a decimal point ("25.2
+# Мбайт").
 page_shows() {
-    local seen=""
-    for _ in $(seq 60); do
+    local seen="" deadline=$((SECONDS + 120))
+    while :; do
         seen=$(shows "$1" || true)
         grep -qF -- "$2" <<<"$seen" && break
+        [ $SECONDS -lt $deadline ] || break
         sleep 0.5
     done
     grep -qF -- "$2" <<<"$seen" || fail "the window \"$1\" did not show \"$2\"; it showed: $seen"
-    ! grep -E '(становк[аиу]|далени[еяю]|файлов|мастер[а]?) Лесомер|"[^"]*"[^ .,]' <<<"$seen" \
+    ! grep -E '(становк[аиу]|далени[еяю]|файлов|мастер[а]?) Лесомер|"[^"]*"[^ .,]|[0-9]\.[0-9] [КМГ]байт' <<<"$seen" \
         || fail "the window \"$1\" speaks Russian badly: $seen"
 }
 
@@ -114,6 +116,22 @@ press "$caption" 1
 page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
 press "$caption" 1
 page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+# What the program needs on the disk and what the drive has, with a decimal comma.
+space=$(shows "$caption" | grep -E '^(Требуется|Доступно) на диске: ' || true)
+grep -qE '^Требуется на диске: [1-9][0-9]*,[0-9] Мбайт$' <<<"$space" \
+    || fail "the folder page's space needed: $space"
+grep -qE '^Доступно на диске: [0-9]+,[0-9] [КМГ]байт$' <<<"$space" \
+    || fail "the folder page's space available: $space"
+echo "the folder page: $(tr '\n' ' ' <<<"$space")"
+# A folder on a drive with no room (Wine's drive P: here is /proc, which has no free block): the
+# page says so and Install takes no click; back in the folder for all users it does again.
+ln -sfn /proc "$WINEPREFIX/dosdevices/p:"
+shows "$caption" --type 1019 'P:\Лесомер' >/dev/null || fail "no folder page to type into"
+page_shows "$caption" "Доступно на диске: 0,0 Кбайт"
+page_shows "$caption" "(disabled) &Установить"
+shows "$caption" --type 1019 "$(windows_variable ProgramFiles)\\Лесомер" >/dev/null
+shows "$caption" | grep -qx '&Установить' || fail "Install takes no click in the folder for all users"
+rm "$WINEPREFIX/dosdevices/p:"
 press "$caption" 1
 page_shows "$caption" "Завершение работы мастера установки программы «Лесомер»"
 page_shows "$caption" "Установка программы «Лесомер» выполнена."
@@ -239,6 +257,26 @@ window_gone "$caption" || true # what it left is checked next
 unchanged "the installer's Cancel"
 wine taskkill /f /im lesomer.exe >/dev/null 2>&1 || true
 wineserver -w
+# Installing for all users over this install and answering No to its removal: the install stops
+# under its own title and says so, and this install stays as it was.
+wine "$installer" /AllUsers >/dev/null 2>&1 &
+page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
+press "$caption" 1
+page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Программа «Лесомер» уже установлена только для вас, в папке $folder. Удалить ее оттуда и установить программу для всех пользователей этого компьютера?"
+press "$caption" 7
+page_shows "$caption" "Установка прервана"
+page_shows "$caption" "Установка отменена."
+press "$caption" 2
+window_gone "$caption" || true # what it left is checked next
+unchanged "the installer stopped by No"
+[ ! -e "$(unix_path "$(windows_variable ProgramFiles)\\Лесомер")" ] \
+    || fail "the installer stopped by No made the folder for all users"
+[ -z "$(subkeys "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
+    || fail "the installer stopped by No made an entry for all users"
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
 for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 [ ! -e "$unix_folder" ] || fail "the uninstall, once the program ended, left $(find "$unix_folder" | head -3)"

@@ -1,9 +1,11 @@
 // Prints what a window of another program shows, as a user reads it: the text of every visible
 // control in the window, one a line, in UTF-8 ("[x] " before a box that is checked, "[ ] "
-// before one that is not). With --press ID it then presses the window's button of that control
-// id, as a click on it does. It waits up to 30 s for an enabled window of exactly that title
-// (a message box over its owner is the one that takes the input).
-// Usage: windowtexts TITLE [--press ID]
+// before one that is not, "(disabled) " before a control that takes no input). With --press ID
+// it then presses the window's button of that control id, as a click on it does; with --type ID
+// TEXT it puts the text into the entry field of that id (in the window or a page inside it), as
+// typing it over the old text does. It waits up to 30 s for an enabled window of exactly that
+// title (a message box over its owner is the one that takes the input).
+// Usage: windowtexts TITLE [--press ID | --type ID TEXT]
 #include <windows.h>
 
 #include <cstdio>
@@ -68,8 +70,26 @@ BOOL CALLBACK printControl(HWND control, LPARAM)
         SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &checked);
         line = checked == BST_CHECKED ? "[x] " : "[ ] ";
     }
+    if (!IsWindowEnabled(control))
+        line.insert(0, "(disabled) ");
     line += utf8(text);
     std::printf("%s\n", line.c_str());
+    return TRUE;
+}
+
+struct ControlSearch
+{
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findControl(HWND control, LPARAM data)
+{
+    auto *search = reinterpret_cast<ControlSearch *>(data);
+    if (GetDlgCtrlID(control) == search->id) {
+        search->found = control;
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -77,8 +97,10 @@ BOOL CALLBACK printControl(HWND control, LPARAM)
 
 int wmain(int argc, wchar_t *argv[])
 {
-    if (argc != 2 && !(argc == 4 && std::wstring(argv[2]) == L"--press")) {
-        std::fputs("usage: windowtexts TITLE [--press ID]\n", stderr);
+    const bool press = argc == 4 && std::wstring(argv[2]) == L"--press";
+    const bool type = argc == 5 && std::wstring(argv[2]) == L"--type";
+    if (argc != 2 && !press && !type) {
+        std::fputs("usage: windowtexts TITLE [--press ID | --type ID TEXT]\n", stderr);
         return 2;
     }
     const std::wstring title = argv[1];
@@ -94,7 +116,18 @@ int wmain(int argc, wchar_t *argv[])
     }
     EnumChildWindows(search.found, printControl, 0);
     std::fflush(stdout);
-    if (argc == 4) {
+    if (type) {
+        ControlSearch field {_wtoi(argv[3])};
+        EnumChildWindows(search.found, findControl, reinterpret_cast<LPARAM>(&field));
+        if (!field.found) {
+            std::fprintf(stderr, "no control %d in the window\n", field.id);
+            return 1;
+        }
+        DWORD_PTR done = 0;
+        SendMessageTimeoutW(field.found, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[4]),
+                            SMTO_ABORTIFHUNG, 5000, &done);
+    }
+    if (press) {
         const int id = _wtoi(argv[3]);
         HWND button = GetDlgItem(search.found, id);
         if (!button) {
