@@ -9,7 +9,8 @@
 # first; while the program runs, neither installing again nor uninstalling changes anything, and
 # each asks for the program to be closed; the uninstall leaves no file, folder, entry or
 # registry key behind that was not there.
-# Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER WINDOWTEXTS.exe, in a Russian locale
+# Usage: installer-test.sh BUILD_FOLDER INSTALLER.exe FOLDER WINDOWTEXTS.exe HOLDFILE.exe, in a
+# Russian locale
 # (lib/private-x.sh and lib/wine-prefix.sh beside it)
 set -Eeuo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,6 +18,7 @@ build=$1
 installer=$2
 dir=$3
 helper=$4
+holder=$5
 fail() { echo "FAIL: the installer: $*"; exit 1; }
 trap 'echo "FAIL: the installer: the command at line $LINENO failed"' ERR
 
@@ -277,6 +279,32 @@ unchanged "the installer stopped by No"
     || fail "the installer stopped by No made the folder for all users"
 [ -z "$(subkeys "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
     || fail "the installer stopped by No made an entry for all users"
+# A file of the install held open by another program: the uninstall says that it could not finish
+# and keeps the entry and the uninstaller (quietly: the exit code 4); once the file is free, the
+# uninstall from the entry removes everything (below).
+wine "$holder" "$folder\\Qt6Core.dll" >"$dir/held" 2>/dev/null &
+for _ in $(seq 150); do grep -q '^held' "$dir/held" && break; sleep 0.2; done
+grep -q '^held' "$dir/held" || fail "holdfile.exe holds no file"
+kept() {
+    [ "$(value_of "$entry" DisplayName)" = "Лесомер" ] || fail "$1 removed the entry"
+    [ -f "$unix_folder/Uninstall.exe" ] || fail "$1 removed the uninstaller"
+}
+status=0
+wine "$folder\\Uninstall.exe" /S /CurrentUser "_?=$folder" >/dev/null 2>&1 || status=$?
+[ "$status" = 4 ] || fail "quietly, with a file held: the uninstall ended with $status"
+kept "the quiet uninstall with a file held"
+wine "$folder\\Uninstall.exe" /CurrentUser >/dev/null 2>&1 &
+page_shows "$uncaption" "Программа «Лесомер» будет удалена с вашего компьютера."
+press "$uncaption" 1
+page_shows "$uncaption" "Программу «Лесомер» не удалось удалить полностью: ее файлы в папке $folder заняты."
+press "$uncaption" 1
+page_shows "$uncaption" "Удаление прервано"
+page_shows "$uncaption" "Удаление не завершено."
+press "$uncaption" 2
+window_gone "$uncaption" || true # what it left is checked next
+kept "the uninstall with a file held"
+wine taskkill /f /im holdfile.exe >/dev/null 2>&1 || true
+wineserver -w
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
 for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 [ ! -e "$unix_folder" ] || fail "the uninstall, once the program ended, left $(find "$unix_folder" | head -3)"
