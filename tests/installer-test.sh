@@ -241,22 +241,25 @@ page_shows "$uncaption" "Программа «Лесомер» запущена.
 press "$uncaption" 2
 window_gone "$uncaption" || true # what it left is checked next
 unchanged "the uninstaller's Cancel"
-# The installer's pages up to Install, where it asks the same; Retry while the program still
-# runs asks again, and Cancel changes nothing.
-wine "$installer" >/dev/null 2>&1 &
-page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
-press "$caption" 1
-page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
-press "$caption" 1
-page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
-press "$caption" 1
-page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
-unchanged "the installer's question"
-press "$caption" 4
-page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
-press "$caption" 2
-window_gone "$caption" || true # what it left is checked next
-unchanged "the installer's Cancel"
+# The installer's pages up to Install, again for the current user and switching to all users,
+# where it asks the same; Retry while the program still runs asks again, and Cancel changes
+# nothing.
+for switch in /CurrentUser /AllUsers; do
+    wine "$installer" $switch >/dev/null 2>&1 &
+    page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
+    press "$caption" 1
+    page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
+    press "$caption" 1
+    page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+    press "$caption" 1
+    page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
+    unchanged "the installer's question ($switch)"
+    press "$caption" 4
+    page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
+    press "$caption" 2
+    window_gone "$caption" || true # what it left is checked next
+    unchanged "the installer's Cancel ($switch)"
+done
 wine taskkill /f /im lesomer.exe >/dev/null 2>&1 || true
 wineserver -w
 # Installing for all users over this install and answering No to its removal: the install stops
@@ -279,9 +282,9 @@ unchanged "the installer stopped by No"
     || fail "the installer stopped by No made the folder for all users"
 [ -z "$(subkeys "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
     || fail "the installer stopped by No made an entry for all users"
-# A file of the install held open by another program: the uninstall says that it could not finish
-# and keeps the entry and the uninstaller (quietly: the exit code 4); once the file is free, the
-# uninstall from the entry removes everything (below).
+# A file of the install held open by another program: installing again, in either mode, and
+# uninstalling say that they could not remove it and keep its entry and its uninstaller (quietly:
+# the exit code 4); once the file is free, the uninstall from the entry removes everything (below).
 wine "$holder" "$folder\\Qt6Core.dll" >"$dir/held" 2>/dev/null &
 for _ in $(seq 150); do grep -q '^held' "$dir/held" && break; sleep 0.2; done
 grep -q '^held' "$dir/held" || fail "holdfile.exe holds no file"
@@ -289,6 +292,28 @@ kept() {
     [ "$(value_of "$entry" DisplayName)" = "Лесомер" ] || fail "$1 removed the entry"
     [ -f "$unix_folder/Uninstall.exe" ] || fail "$1 removed the uninstaller"
 }
+for mode in CurrentUser AllUsers; do
+    status=0
+    wine "$installer" /S /$mode >/dev/null 2>&1 || status=$?
+    [ "$status" = 4 ] || fail "quietly, with a file held: the install for $mode ended with $status"
+    kept "the install for $mode with a file held"
+done
+[ -z "$(subkeys "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
+    || fail "the install for all users with a file held made an entry"
+wine "$installer" >/dev/null 2>&1 &
+page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
+press "$caption" 1
+page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+press "$caption" 1
+page_shows "$caption" "Не удалось удалить программу «Лесомер» из папки $folder: ее файлы заняты. Закройте все программы и запустите установку снова."
+press "$caption" 1
+page_shows "$caption" "Установка прервана"
+page_shows "$caption" "Установка отменена."
+press "$caption" 2
+window_gone "$caption" || true # what it left is checked next
+kept "the install with a file held"
 status=0
 wine "$folder\\Uninstall.exe" /S /CurrentUser "_?=$folder" >/dev/null 2>&1 || status=$?
 [ "$status" = 4 ] || fail "quietly, with a file held: the uninstall ended with $status"
