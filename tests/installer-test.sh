@@ -101,6 +101,23 @@ page_shows() {
         || fail "the window \"$1\" speaks Russian badly: $seen"
 }
 
+# The installer's pages from its welcome to Install, which is pressed.
+through_pages() {
+    page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
+    press "$caption" 1
+    page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
+    press "$caption" 1
+    page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
+    press "$caption" 1
+}
+# The page of an install that stopped, under the installer's plain title; closed with Cancel.
+stopped_page() {
+    page_shows "$caption" "Установка прервана"
+    page_shows "$caption" "Установка отменена."
+    press "$caption" 2
+    window_gone "$caption" || true # what it left is checked after
+}
+
 # Local application data and the entries of the installed programs, as they were before.
 local_before=$(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")
 entries_before=$(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion')
@@ -246,12 +263,7 @@ unchanged "the uninstaller's Cancel"
 # nothing.
 for switch in /CurrentUser /AllUsers; do
     wine "$installer" $switch >/dev/null 2>&1 &
-    page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
-    press "$caption" 1
-    page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
-    press "$caption" 1
-    page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
-    press "$caption" 1
+    through_pages
     page_shows "$caption" "Программа «Лесомер» запущена. Закройте ее и нажмите «Повтор»."
     unchanged "the installer's question ($switch)"
     press "$caption" 4
@@ -265,18 +277,10 @@ wineserver -w
 # Installing for all users over this install and answering No to its removal: the install stops
 # under its own title and says so, and this install stays as it was.
 wine "$installer" /AllUsers >/dev/null 2>&1 &
-page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
-press "$caption" 1
-page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
-press "$caption" 1
-page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
-press "$caption" 1
+through_pages
 page_shows "$caption" "Программа «Лесомер» уже установлена только для вас, в папке $folder. Удалить ее оттуда и установить программу для всех пользователей этого компьютера?"
 press "$caption" 7
-page_shows "$caption" "Установка прервана"
-page_shows "$caption" "Установка отменена."
-press "$caption" 2
-window_gone "$caption" || true # what it left is checked next
+stopped_page
 unchanged "the installer stopped by No"
 [ ! -e "$(unix_path "$(windows_variable ProgramFiles)\\Лесомер")" ] \
     || fail "the installer stopped by No made the folder for all users"
@@ -301,18 +305,10 @@ done
 [ -z "$(subkeys "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
     || fail "the install for all users with a file held made an entry"
 wine "$installer" >/dev/null 2>&1 &
-page_shows "$caption" "Программа «Лесомер» будет установлена на ваш компьютер."
-press "$caption" 1
-page_shows "$caption" "Выберите, для каких пользователей устанавливать программу «Лесомер»."
-press "$caption" 1
-page_shows "$caption" "Выберите папку для установки программы «Лесомер»."
-press "$caption" 1
+through_pages
 page_shows "$caption" "Не удалось удалить программу «Лесомер» из папки $folder: ее файлы заняты. Закройте все программы и запустите установку снова."
 press "$caption" 1
-page_shows "$caption" "Установка прервана"
-page_shows "$caption" "Установка отменена."
-press "$caption" 2
-window_gone "$caption" || true # what it left is checked next
+stopped_page
 kept "the install with a file held"
 status=0
 wine "$folder\\Uninstall.exe" /S /CurrentUser "_?=$folder" >/dev/null 2>&1 || status=$?
