@@ -332,6 +332,27 @@ for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 [ -z "$(subkeys "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
     || fail "the uninstall, once the program ended, left the entry"
 
+# Stopped while it copies the files (a file already in the folder held open by another program):
+# the entry and the uninstaller are written first, and remove what was copied once it is free.
+mkdir -p "$unix_folder"
+echo "not the program's" >"$unix_folder/Qt6Core.dll"
+wine "$holder" "$folder\\Qt6Core.dll" >"$dir/held" 2>/dev/null &
+for _ in $(seq 150); do grep -q '^held' "$dir/held" && break; sleep 0.2; done
+wine "$installer" /CurrentUser >/dev/null 2>&1 &
+through_pages
+page_shows "$caption" "Не удалось записать файл $folder\\Qt6Core.dll. Закройте все программы и нажмите «Повтор»; «Отмена» остановит установку."
+press "$caption" 2
+page_shows "$caption" "Установка прервана"
+press "$caption" 2
+window_gone "$caption" || true # what it left is checked next
+kept "the install stopped while it copied"
+wine taskkill /f /im holdfile.exe >/dev/null 2>&1 || true
+wineserver -w
+wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
+for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
+[ ! -e "$unix_folder" ] || fail "the uninstall of the stopped install left $(find "$unix_folder" | head -3)"
+rmdir "$(dirname "$unix_folder")" # the programs folder made here, not by the install
+
 # Into a folder of the user's choice whose parent is not there yet: the uninstall takes the
 # parent away too.
 wine "$installer" /S /CurrentUser '/D=C:\Программы\Лесомер2024' && wineserver -w
