@@ -118,6 +118,18 @@ stopped_page() {
     window_gone "$caption" || true # what it left is checked after
 }
 
+# The file held open by another program (holdfile.exe) until release.
+hold() {
+    : >"$dir/held"
+    wine "$holder" "$1" >"$dir/held" 2>/dev/null &
+    for _ in $(seq 150); do grep -q '^held' "$dir/held" && break; sleep 0.2; done
+    grep -q '^held' "$dir/held" || fail "holdfile.exe holds no $1"
+}
+release() {
+    wine taskkill /f /im holdfile.exe >/dev/null 2>&1 || true
+    wineserver -w
+}
+
 # Local application data and the entries of the installed programs, as they were before.
 local_before=$(ls -A "$(unix_path "$(windows_variable LOCALAPPDATA)")")
 entries_before=$(subkeys 'HKCU\Software\Microsoft\Windows\CurrentVersion')
@@ -289,9 +301,7 @@ unchanged "the installer stopped by No"
 # A file of the install held open by another program: installing again, in either mode, and
 # uninstalling say that they could not remove it and keep its entry and its uninstaller (quietly:
 # the exit code 4); once the file is free, the uninstall from the entry removes everything (below).
-wine "$holder" "$folder\\Qt6Core.dll" >"$dir/held" 2>/dev/null &
-for _ in $(seq 150); do grep -q '^held' "$dir/held" && break; sleep 0.2; done
-grep -q '^held' "$dir/held" || fail "holdfile.exe holds no file"
+hold "$folder\\Qt6Core.dll"
 kept() {
     [ "$(value_of "$entry" DisplayName)" = "Лесомер" ] || fail "$1 removed the entry"
     [ -f "$unix_folder/Uninstall.exe" ] || fail "$1 removed the uninstaller"
@@ -324,8 +334,7 @@ page_shows "$uncaption" "Удаление не завершено."
 press "$uncaption" 2
 window_gone "$uncaption" || true # what it left is checked next
 kept "the uninstall with a file held"
-wine taskkill /f /im holdfile.exe >/dev/null 2>&1 || true
-wineserver -w
+release
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
 for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 [ ! -e "$unix_folder" ] || fail "the uninstall, once the program ended, left $(find "$unix_folder" | head -3)"
@@ -336,8 +345,7 @@ for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 # the entry and the uninstaller are written first, and remove what was copied once it is free.
 mkdir -p "$unix_folder"
 echo "not the program's" >"$unix_folder/Qt6Core.dll"
-wine "$holder" "$folder\\Qt6Core.dll" >"$dir/held" 2>/dev/null &
-for _ in $(seq 150); do grep -q '^held' "$dir/held" && break; sleep 0.2; done
+hold "$folder\\Qt6Core.dll"
 wine "$installer" /CurrentUser >/dev/null 2>&1 &
 through_pages
 page_shows "$caption" "Не удалось записать файл $folder\\Qt6Core.dll. Закройте все программы и нажмите «Повтор»; «Отмена» остановит установку."
@@ -346,8 +354,7 @@ page_shows "$caption" "Установка прервана"
 press "$caption" 2
 window_gone "$caption" || true # what it left is checked next
 kept "the install stopped while it copied"
-wine taskkill /f /im holdfile.exe >/dev/null 2>&1 || true
-wineserver -w
+release
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
 for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
 [ ! -e "$unix_folder" ] || fail "the uninstall of the stopped install left $(find "$unix_folder" | head -3)"
