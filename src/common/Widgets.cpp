@@ -81,6 +81,15 @@ protected:
     }
 };
 
+// A key pressed with no modifier but the keypad's, or null for any other event.
+const QKeyEvent *plainKeyPress(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return nullptr;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? key : nullptr;
+}
+
 class ArrowChecker final : public QObject
 {
 public:
@@ -89,14 +98,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        const QKeyEvent *key = plainKeyPress(event);
+        if (!key)
             return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
         const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down
                 || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
         auto *button = static_cast<QRadioButton *>(watched);
-        if (!arrow || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
-            || !button->isEnabled())
+        if (!arrow || !button->isEnabled())
             return false;
         const QList<QRadioButton *> group
                 = button->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
@@ -128,11 +136,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        const QKeyEvent *key = plainKeyPress(event);
+        if (!key)
             return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
         auto *button = static_cast<QAbstractButton *>(watched);
         // Held down, the key presses once.
