@@ -118,6 +118,11 @@ stopped_page() {
     window_gone "$caption" || true # what it left is checked after
 }
 
+# Fails, naming what is still there, where the path is not gone within 10 s.
+gone() {
+    for _ in $(seq 50); do [ -e "$1" ] || return 0; sleep 0.2; done
+    fail "$2 $(find "$1" | head -3)"
+}
 # The file held open by another program (holdfile.exe) until release.
 hold() {
     : >"$dir/held"
@@ -231,8 +236,7 @@ for mode in AllUsers CurrentUser; do
     quiet=$(value_of "$entry" QuietUninstallString)
     [ "$quiet" = "\"$folder\\Uninstall.exe\" /S /$mode" ] || fail "$mode: the quiet uninstall"
     wine "$folder\\Uninstall.exe" /S /$mode && wineserver -w
-    for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
-    [ ! -e "$unix_folder" ] || fail "$mode: the uninstall left $(find "$unix_folder" | head -3)"
+    gone "$unix_folder" "$mode: the uninstall left"
     [ ! -e "$unix_menu/Лесомер.lnk" ] || fail "$mode: the uninstall left the Start-menu entry"
     [ -z "$(subkeys "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" \
         | grep -ix lesomer)" ] || fail "$mode: the uninstall left the entry"
@@ -336,8 +340,7 @@ window_gone "$uncaption" || true # what it left is checked next
 kept "the uninstall with a file held"
 release
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
-for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
-[ ! -e "$unix_folder" ] || fail "the uninstall, once the program ended, left $(find "$unix_folder" | head -3)"
+gone "$unix_folder" "the uninstall, once the program ended, left"
 [ -z "$(subkeys "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" | grep -ix lesomer)" ] \
     || fail "the uninstall, once the program ended, left the entry"
 
@@ -356,8 +359,7 @@ window_gone "$caption" || true # what it left is checked next
 kept "the install stopped while it copied"
 release
 wine "$folder\\Uninstall.exe" /S /CurrentUser && wineserver -w
-for _ in $(seq 50); do [ -e "$unix_folder" ] || break; sleep 0.2; done
-[ ! -e "$unix_folder" ] || fail "the uninstall of the stopped install left $(find "$unix_folder" | head -3)"
+gone "$unix_folder" "the uninstall of the stopped install left"
 rmdir "$(dirname "$unix_folder")" # the programs folder made here, not by the install
 
 # Into a folder of the user's choice whose parent is not there yet: the uninstall takes the
@@ -366,8 +368,7 @@ wine "$installer" /S /CurrentUser '/D=C:\Программы\Лесомер2024' 
 chosen=$(unix_path 'C:\Программы')
 [ -f "$chosen/Лесомер2024/lesomer.exe" ] || fail "no program in the folder given with /D="
 wine 'C:\Программы\Лесомер2024\Uninstall.exe' /S /CurrentUser && wineserver -w
-for _ in $(seq 50); do [ -e "$chosen" ] || break; sleep 0.2; done
-[ ! -e "$chosen" ] || fail "the uninstall left the folder the install made: $(find "$chosen" | head -3)"
+gone "$chosen" "the uninstall left the folder the install made:"
 
 # One install: installing in one mode where the program is installed in the other removes that
 # install first (silently, without the question), so that one entry and one folder are left.
