@@ -19,8 +19,9 @@ installer=$2
 dir=$3
 helper=$4
 holder=$5
-fail() { echo "FAIL: the installer: $*"; exit 1; }
-trap 'echo "FAIL: the installer: the command at line $LINENO failed"' ERR
+# On standard error, so that a failure inside a command substitution is seen too.
+fail() { echo "FAIL: the installer: $*" >&2; exit 1; }
+trap 'echo "FAIL: the installer: the command at line $LINENO failed" >&2' ERR
 
 rm -f "$installer"
 # Unsigned, whatever the caller's environment names (the signed one is made further on).
