@@ -57,8 +57,7 @@ public:
     void clearField();
     // A click on a field, Home, End.
     void selectField(int field);
-    // Right and Left.
-    void nextField();
+    // Left. (Right is typed as a separator.)
     void previousField();
     // The picker is left, or a key acts on the date as it stands: what is typed is read.
     Outcome finish();
