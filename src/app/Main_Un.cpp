@@ -5,21 +5,14 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 #include "common/TextStyle.h"
-#include "common/Widgets.h"
 #include "core/Clock.h"
 #include "core/ReportComposer.h"
 #include "report/Report.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QDateEdit>
-#include <QGroupBox>
-#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 
 #include <array>
@@ -320,31 +313,42 @@ QStringList TForm1::Memo() const
     return reportHeader();
 }
 
-QStringList TForm1::block(IndicatorKey key) const
+namespace {
+
+QStringList blockOf(const AssessmentPage *sheet)
 {
-    const AssessmentPage *sheet = page(key);
     return reportBlock(sheet->indicator(), sheet->result());
 }
 
+} // namespace
+
 QStringList TForm1::R1() const
 {
-    return block(IndicatorKey::CampDensity);
+    return blockOf(TabSheet1);
 }
 QStringList TForm1::R2() const
 {
-    return block(IndicatorKey::SoilDensity);
+    return blockOf(TabSheet2);
 }
 QStringList TForm1::R3() const
 {
-    return block(IndicatorKey::HerbCover);
+    return blockOf(TabSheet3);
 }
 QStringList TForm1::R4() const
 {
-    return block(IndicatorKey::Undergrowth);
+    return blockOf(TabSheet4);
 }
 QStringList TForm1::R5() const
 {
-    return block(IndicatorKey::TreeStand);
+    return blockOf(TabSheet5);
+}
+
+// An indicator's block routine.
+QStringList TForm1::block(IndicatorKey key) const
+{
+    static constexpr std::array<QStringList (TForm1::*)() const, kIndicatorKeys.size()> routines {
+            &TForm1::R1, &TForm1::R2, &TForm1::R3, &TForm1::R4, &TForm1::R5};
+    return (this->*routines.at(indexOf(key)))();
 }
 
 void TForm1::composePageReport(IndicatorKey key)

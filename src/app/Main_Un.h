@@ -9,12 +9,7 @@
 #include <QStringList>
 
 class QAction;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
 class QMenuBar;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class TForm2;
 class TForm3;
@@ -129,7 +124,7 @@ private:
     void connectHandlers();
     static void categoryToggled(AssessmentPage *sheet, bool checked);
     void pagePicked(IndicatorKey key, int position, bool checked);
-    QStringList block(IndicatorKey key) const;
+    QStringList block(IndicatorKey key) const; // through R1 to R5
     void composePageReport(IndicatorKey key);
     void composeCombinedReport();
 
