@@ -82,6 +82,12 @@ CommandRow pageCommands(Program &program, int page)
     });
 }
 
+CommandFlags flagsOf(SurveyPage *page)
+{
+    return {page->processButton()->isEnabled(), page->reportButton()->isEnabled(),
+            page->resetButton()->isEnabled()};
+}
+
 void addPageRows()
 {
     QTest::addColumn<int>("page");

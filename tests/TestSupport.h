@@ -78,6 +78,12 @@ auto onPage(Program &program, int page, F f)
 CommandRow pageCommands(Program &program, int page);
 // The date picker of a page of the main window.
 QDateEdit *pickerOf(Program &program, int page);
+// Which of a page's three commands are enabled.
+struct CommandFlags
+{
+    bool process, report, reset;
+};
+CommandFlags flagsOf(SurveyPage *page);
 // A test's rows, one per page of the main window, in an int column "page" (0 to 5).
 void addPageRows();
 // A test's rows, one per category of every indicator: an IndicatorKey column "key" and an int

@@ -21,17 +21,6 @@
 
 namespace {
 
-struct Flags
-{
-    bool process, report, reset;
-};
-
-Flags flagsOf(AssessmentPage *page)
-{
-    return {page->processButton()->isEnabled(), page->reportButton()->isEnabled(),
-            page->resetButton()->isEnabled()};
-}
-
 // Plays a sequence such as "c2 p c1 r": choose category 2 by its button, Process, choose
 // category 1, Reset. Clicks on a disabled button are made too, and must do nothing.
 void play(AssessmentPage *page, const QString &steps)
@@ -156,7 +145,7 @@ private Q_SLOTS:
         showPage(program, indexOf(key));
         AssessmentPage *page = program.main.page(key);
         play(page, steps);
-        const Flags flags = flagsOf(page);
+        const CommandFlags flags = flagsOf(page);
         QTEST(flags.process, "process");
         QTEST(flags.report, "report");
         QTEST(flags.reset, "reset");
@@ -263,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(page->valueField()->text().isEmpty());
         QVERIFY(page->conclusionLabel()->text().isEmpty());
         QVERIFY(page->recommendationLabel()->text().isEmpty());
-        const Flags flags = flagsOf(page);
+        const CommandFlags flags = flagsOf(page);
         QVERIFY(!flags.process && flags.report && flags.reset);
     }
 

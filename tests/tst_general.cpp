@@ -43,17 +43,6 @@ QStringList expectedRecommendations(const Picks &picks)
     return lines;
 }
 
-struct GeneralFlags
-{
-    bool process, report, reset;
-};
-
-GeneralFlags flagsOf(GeneralPage *general)
-{
-    return {general->processButton()->isEnabled(), general->reportButton()->isEnabled(),
-            general->resetButton()->isEnabled()};
-}
-
 QList<QRadioButton *> generalOptions(GeneralPage *general)
 {
     QList<QRadioButton *> options;
@@ -112,7 +101,7 @@ private Q_SLOTS:
                  QStringLiteral("Количество стоянок "));
         QCOMPARE(general->frame(IndicatorKey::TreeStand)->title(),
                  QStringLiteral("Определение стадии дегрессии древостоя "));
-        const GeneralFlags flags = flagsOf(general);
+        const CommandFlags flags = flagsOf(general);
         QVERIFY(flags.process && !flags.report && !flags.reset);
         QVERIFY(general->conclusionsList()->toPlainText().isEmpty());
         QVERIFY(!program.control<QFrame>("Bevel12")->isVisibleTo(general));
@@ -143,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(program.control<QFrame>("Bevel12")->isVisible());
         QCOMPARE(listLines(general->conclusionsList()), expectedConclusions(picks));
         QCOMPARE(listLines(general->recommendationsList()), expectedRecommendations(picks));
-        const GeneralFlags flags = flagsOf(general);
+        const CommandFlags flags = flagsOf(general);
         QVERIFY(!flags.process && flags.report && flags.reset);
         for (IndicatorKey key : kIndicatorKeys) {
             AssessmentPage *page = program.main.page(key);
@@ -311,7 +300,7 @@ private Q_SLOTS:
 
         click(general->resetButton());
         QCOMPARE(general->datePicker()->date(), Clock::today());
-        const GeneralFlags flags = flagsOf(general);
+        const CommandFlags flags = flagsOf(general);
         QVERIFY(flags.process && !flags.report && !flags.reset);
         QCOMPARE(program.main.outerHeight(), 500);
         QVERIFY(!program.control<QFrame>("Bevel12")->isVisible());
