@@ -2,6 +2,8 @@
 // loaded, and its registry.
 #include "TestPlatform.h"
 
+#include "ShownDialog_win.h"
+
 #include <QDir>
 #include <QLocale>
 
@@ -10,25 +12,6 @@
 #include <dlgs.h>
 
 namespace {
-
-// Windows' own save dialog, which the program drives itself (not through Qt's file dialog); it
-// runs a message loop of its own, in which Qt's timers still fire.
-HWND nativeSaveDialog()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM result) -> BOOL {
-                wchar_t className[8] = {};
-                if (!IsWindowVisible(window) || !GetClassNameW(window, className, 8)
-                    || wcscmp(className, L"#32770") != 0)
-                    return TRUE;
-                *reinterpret_cast<HWND *>(result) = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 // The descendant of a window with the given control identifier.
 HWND descendant(HWND window, int id)
@@ -126,7 +109,7 @@ QStringList softwareKeys()
 
 bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen)
 {
-    HWND dialog = nativeSaveDialog();
+    HWND dialog = shownDialogOfThisThread();
     HWND name = dialog ? fileNameField(dialog) : nullptr;
     if (!name)
         return false;
@@ -144,13 +127,13 @@ bool answerShownSaveDialog(const QString &typed, SaveDialogSeen *seen)
 
 void closeShownSaveDialog()
 {
-    if (HWND native = nativeSaveDialog())
+    if (HWND native = shownDialogOfThisThread())
         PostMessageW(native, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
 bool saveDialogShown()
 {
-    return nativeSaveDialog() != nullptr;
+    return shownDialogOfThisThread() != nullptr;
 }
 
 QString answerSaveDialogQuestion()
