@@ -1,5 +1,6 @@
-// Printing: the page arithmetic and the failures through a recording job, and real printouts
-// through a private CUPS scheduler.
+// Printing: the failures and the lines read through a recording job, and real printouts through a
+// private CUPS scheduler. (The page arithmetic is the page flow's own test.)
+#include "RecordingJob.h"
 #include "TestSupport.h"
 #include "assessment/GeneralPage.h"
 #include "common/TextStyle.h"
@@ -19,55 +20,6 @@
 
 namespace {
 
-// A job on a small page: every character is 6 pixels wide and 10 high, a page 100 pixels high
-// (unless a case sets another) and 60 wide (ten characters).
-class RecordingJob final : public PrintJob
-{
-public:
-    struct Drawn
-    {
-        int page;
-        int top;
-        QString text;
-    };
-
-    bool open() override
-    {
-        ++opened;
-        return !failOpen;
-    }
-    int characterHeight() const override { return 10; }
-    int pageWidth() const override { return width; }
-    int pageHeight() const override { return height; }
-    int textHeight(const QString &) const override { return 10; }
-    int textWidth(const QString &text) const override { return 6 * int(text.size()); }
-    bool drawLine(int top, const QString &text) override
-    {
-        drawn.append({page, top, text});
-        if (onDraw)
-            onDraw(int(drawn.size()));
-        return drawn.size() != failDrawAt;
-    }
-    bool newPage() override
-    {
-        ++page;
-        return !failNewPage;
-    }
-    bool close() override
-    {
-        ++closed;
-        return !failClose;
-    }
-
-    int width = 60;
-    int height = 100;
-    int opened = 0, closed = 0, page = 0;
-    bool failOpen = false, failNewPage = false, failClose = false;
-    qsizetype failDrawAt = -1;
-    std::function<void(int)> onDraw;
-    QList<Drawn> drawn;
-};
-
 // Hands the program one recording job per Print.
 struct RecordingPrinter
 {
@@ -86,25 +38,6 @@ struct RecordingPrinter
     std::function<void(RecordingJob &)> prepare;
     QList<RecordingJob *> jobs; // alive only while printLines runs
 };
-
-class LinesSource final : public PrintSource
-{
-public:
-    explicit LinesSource(QStringList lines) : m_lines(std::move(lines)) { }
-    int lineCount() const override { return int(m_lines.size()); }
-    QString line(int index) const override { return m_lines.value(index); }
-
-private:
-    QStringList m_lines;
-};
-
-QString drawnAsText(const QList<RecordingJob::Drawn> &drawn)
-{
-    QStringList out;
-    for (const auto &line : drawn)
-        out.append(QStringLiteral("%1:%2:%3").arg(line.page).arg(line.top).arg(line.text));
-    return out.join(QLatin1Char('|'));
-}
 
 QAbstractButton *printButton(const Program &program)
 {
@@ -134,62 +67,6 @@ class PrintingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void pageLayout_data()
-    {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<int>("pageHeight");
-        QTest::addColumn<QString>("drawn"); // page:top:text
-        QTest::addRow("one page") << QStringList {"a", "b"} << 100 << "0:0:a|0:12:b";
-        QTest::addRow("break after seven lines")
-                << QStringList {"a", "b", "c", "d", "e", "f", "g", "h"} << 100
-                << "0:0:a|0:12:b|0:24:c|0:36:d|0:48:e|0:60:f|0:72:g|1:0:h";
-        QTest::addRow("empty line advances by the character height")
-                << QStringList {"a", "", "b"} << 100 << "0:0:a|0:12:|0:22:b";
-        QTest::addRow("empty line counts zero for the break")
-                << QStringList {"a", "b", "c", "d", "e", "f", "", "x", "y"} << 100
-                << "0:0:a|0:12:b|0:24:c|0:36:d|0:48:e|0:60:f|0:72:|0:82:x|1:0:y";
-        QTest::addRow("no page after the last line")
-                << QStringList {"a", "b", "c", "d", "e", "f", "g"} << 100
-                << "0:0:a|0:12:b|0:24:c|0:36:d|0:48:e|0:60:f|0:72:g";
-        // Four empty lines and three text lines end at 76: the threshold is the page height less
-        // twice the 12 pixels of the text line just printed. Only a top lower than that breaks.
-        const QStringList toTheThreshold {"", "", "", "", "a", "b", "c", "d"};
-        QTest::addRow("next line exactly on the threshold stays")
-                << toTheThreshold << 100 << "0:0:|0:10:|0:20:|0:30:|0:40:a|0:52:b|0:64:c|0:76:d";
-        QTest::addRow("next line one pixel below the threshold breaks")
-                << toTheThreshold << 99 << "0:0:|0:10:|0:20:|0:30:|0:40:a|0:52:b|0:64:c|1:0:d";
-        QTest::addRow("next line one pixel above the threshold stays")
-                << toTheThreshold << 101 << "0:0:|0:10:|0:20:|0:30:|0:40:a|0:52:b|0:64:c|0:76:d";
-        // After an empty line the threshold is the page height itself: eight empty lines end at 80.
-        const QStringList emptyToTheThreshold = QStringList(8, QString()) << "x";
-        QTest::addRow("after an empty line, exactly on the page height stays")
-                << emptyToTheThreshold << 80
-                << "0:0:|0:10:|0:20:|0:30:|0:40:|0:50:|0:60:|0:70:|0:80:x";
-        QTest::addRow("after an empty line, one pixel below the page height breaks")
-                << emptyToTheThreshold << 79
-                << "0:0:|0:10:|0:20:|0:30:|0:40:|0:50:|0:60:|0:70:|1:0:x";
-        QTest::addRow("over-wide line breaks between characters")
-                << QStringList {"abcdefghijklmno", "z"} << 100
-                << "0:0:abcdefghij|0:12:klmno|0:24:z";
-        QTest::addRow("blanks are printed") << QStringList {"      x "} << 100 << "0:0:      x ";
-    }
-
-    void pageLayout()
-    {
-        QFETCH(QStringList, lines);
-        QFETCH(int, pageHeight);
-        RecordingDialogs dialogs;
-        QString drawn;
-        RecordingPrinter printer;
-        printer.prepare = [&](RecordingJob &job) {
-            job.height = pageHeight;
-            job.onDraw = [&](int) { drawn = drawnAsText(job.drawn); };
-        };
-        printLines(LinesSource(lines));
-        QTEST(drawn, "drawn");
-        QVERIFY(dialogs.boxes.isEmpty());
-    }
-
     void ioErrors_data()
     {
         QTest::addColumn<QString>("failure");

@@ -41,3 +41,25 @@ QStringList breakToWidth(const QString &line, int width,
     }
     return pieces;
 }
+
+bool sendLines(PrintJob &job, const PrintSource &source, const std::function<void()> &betweenLines)
+{
+    PageFlow flow(job.characterHeight(), job.pageHeight());
+    const auto widthOf = [&job](const QString &text) { return job.textWidth(text); };
+    const int count = source.lineCount();
+    for (int i = 0; i < count; ++i) {
+        for (const QString &piece : breakToWidth(source.line(i), job.pageWidth(), widthOf)) {
+            if (flow.pageIsFull()) {
+                if (!job.newPage())
+                    return false;
+                flow.startPage();
+            }
+            if (!job.drawLine(flow.top(), piece))
+                return false;
+            flow.advance(piece.isEmpty() ? 0 : job.textHeight(piece), piece.isEmpty());
+        }
+        if (betweenLines)
+            betweenLines();
+    }
+    return true;
+}

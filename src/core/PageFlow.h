@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PrintJob.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,3 +32,9 @@ private:
 // one character, so a very narrow page still makes progress. An empty line stays one line.
 QStringList breakToWidth(const QString &line, int width,
                          const std::function<int(const QString &)> &widthOf);
+
+// Draws the source's lines through an opened job, broken to the page's width, a new page where
+// the flow says; after each line, betweenLines (where the program lets its windows work). The
+// count is taken once and each line read when it is printed, so that a report built while the
+// job runs changes the lines still to come. False at the job's first input/output error.
+bool sendLines(PrintJob &job, const PrintSource &source, const std::function<void()> &betweenLines);

@@ -14,29 +14,6 @@ namespace {
 PrintJobFactory g_factory;
 bool g_printing = false;
 
-bool sendLines(PrintJob &job, const PrintSource &source)
-{
-    PageFlow flow(job.characterHeight(), job.pageHeight());
-    const auto widthOf = [&job](const QString &text) { return job.textWidth(text); };
-    // The count is taken once; each line is read when it is printed, so a report built while
-    // the job runs changes the lines still to come.
-    const int count = source.lineCount();
-    for (int i = 0; i < count; ++i) {
-        for (const QString &piece : breakToWidth(source.line(i), job.pageWidth(), widthOf)) {
-            if (flow.pageIsFull()) {
-                if (!job.newPage())
-                    return false;
-                flow.startPage();
-            }
-            if (!job.drawLine(flow.top(), piece))
-                return false;
-            flow.advance(piece.isEmpty() ? 0 : job.textHeight(piece), piece.isEmpty());
-        }
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
-
 } // namespace
 
 PrintJobFactory defaultPrintJobFactory()
@@ -68,7 +45,7 @@ void printLines(const PrintSource &source)
         g_printing = true;
         const auto done = qScopeGuard([] { g_printing = false; });
         if (job->open()) {
-            printed = sendLines(*job, source);
+            printed = sendLines(*job, source, [] { QCoreApplication::processEvents(); });
             printed = job->close() && printed; // the job is closed whatever happened in it
         }
     }
