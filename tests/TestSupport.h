@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndicatorKeyType.h"
 #include "app/Application.h"
 #include "app/ProgramWindows.h"
 #include "common/UserDialogs.h"
@@ -17,8 +18,6 @@
 
 class QDateEdit;
 class QPushButton;
-
-Q_DECLARE_METATYPE(IndicatorKey)
 
 // Answers the program's blocking dialogs and records what they were asked.
 class RecordingDialogs final : public UserDialogs

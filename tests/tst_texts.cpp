@@ -2,6 +2,7 @@
 // texts: the saved bytes of each category's page report and of some combined reports
 // (tests/reports/, Windows-1251 with CR LF), and the texts each page shows besides
 // (tests/texts/pages.txt). A one-letter change to any text fails here.
+#include "ReportFixtures.h"
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
@@ -19,23 +20,14 @@
 
 namespace {
 
-// The survey date of every page report in the fixtures. The combined ones carry the General
-// page's date (20 September) in every block, where each page had a day of its own before (1 to 5
-// September), so that a block keeping its page's own date shows.
-const QDate kSurveyDate(2026, 9, 13);
+// The combined reports carry the General page's date (20 September) in every block, where each
+// page had a day of its own before (1 to 5 September), so that a block keeping its page's own
+// date shows.
 const QDate kGeneralSurveyDate(2026, 9, 20);
 
 QDate ownSurveyDate(IndicatorKey key)
 {
     return QDate(2026, 9, 1 + indexOf(key));
-}
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(":/reports/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 // One page's texts in tests/texts/pages.txt.
@@ -136,19 +128,17 @@ void compareReport(const QByteArray &saved, const QByteArray &expected)
     QCOMPARE(saved, expected);
 }
 
+// The pages by their names in tests/texts/pages.txt.
 struct PageOnScreen
 {
     IndicatorKey key;
-    const char *fixturePrefix;
     const char *name;
 };
 
 constexpr PageOnScreen kPages[] = {
-        {IndicatorKey::CampDensity, "camp-sites", "camp sites"},
-        {IndicatorKey::SoilDensity, "soil", "soil"},
-        {IndicatorKey::HerbCover, "herb-layer", "herb layer"},
-        {IndicatorKey::Undergrowth, "undergrowth", "undergrowth"},
-        {IndicatorKey::TreeStand, "tree-stand", "tree stand"},
+        {IndicatorKey::CampDensity, "camp sites"}, {IndicatorKey::SoilDensity, "soil"},
+        {IndicatorKey::HerbCover, "herb layer"},   {IndicatorKey::Undergrowth, "undergrowth"},
+        {IndicatorKey::TreeStand, "tree stand"},
 };
 
 } // namespace
@@ -158,23 +148,7 @@ class TextsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void pageReport_data()
-    {
-        QTest::addColumn<IndicatorKey>("key");
-        QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("fixtureName");
-        // The counts are the field method's: three, two and three times five categories.
-        const int counts[] = {3, 2, 5, 5, 5};
-        for (const PageOnScreen &page : kPages) {
-            for (int category = 1; category <= counts[indexOf(page.key)]; ++category) {
-                QTest::addRow("%s, category %d", page.name, category)
-                        << page.key << category
-                        << QStringLiteral("%1-%2.txt")
-                                   .arg(QLatin1String(page.fixturePrefix))
-                                   .arg(category);
-            }
-        }
-    }
+    void pageReport_data() { addPageReportRows(); }
 
     // As the user makes it: the page's tab, the date, the category, Process, Report, Save.
     void pageReport()
@@ -187,7 +161,7 @@ private Q_SLOTS:
         AssessmentPage *page = program.main.page(key);
         if (indexOf(key) != 0)
             showPage(program, indexOf(key));
-        page->datePicker()->setDate(kSurveyDate);
+        page->datePicker()->setDate(kFixtureSurveyDate);
         click(page->categoryButton(category));
         QVERIFY(page->processButton()->isEnabled());
         click(page->processButton());
@@ -195,7 +169,7 @@ private Q_SLOTS:
         const QByteArray saved = saveThroughTheReportWindow(program, dialogs);
         QVERIFY2(dialogs.boxes.isEmpty(),
                  dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
-        compareReport(saved, fixture(fixtureName));
+        compareReport(saved, reportFixture(fixtureName));
     }
 
     void pageTexts_data()
@@ -266,7 +240,7 @@ private Q_SLOTS:
         click(general->reportButton());
         const QByteArray saved = saveThroughTheReportWindow(program, dialogs);
         QVERIFY(dialogs.boxes.isEmpty());
-        compareReport(saved, fixture(fixtureName));
+        compareReport(saved, reportFixture(fixtureName));
     }
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/Catalogue.h"
+
+#include <QMetaType>
+
+// Indicator keys in the tests' tables of cases.
+Q_DECLARE_METATYPE(IndicatorKey)
