@@ -1,6 +1,7 @@
 // The date picker: a date typed as text and read whole, however the user came into the picker
 // and whatever it showed; its fields chosen by a click; its calendar from the keyboard; and the
 // long date it shows, without the weekday, in every locale.
+#include "DateKeys.h"
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
@@ -107,44 +108,34 @@ void visitAnotherWindow(QWidget *window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// Types keys as a user does, one at a time, into whatever has the focus: characters as they
-// stand, and {Right}, {Left}, {Home}, {Backspace}, {Delete}, {Shift+/} for a separator typed
-// with Shift (as "/" is on a German keyboard: the Shift key goes down first, on its own),
-// {Window} for a visit to another window and back, and {Wheel} for a notch of the mouse wheel
-// up over the control.
+// Types the keys (DateKeys.h) as a user does, one at a time, into whatever has the focus.
 void typeKeys(const QString &keys)
 {
-    static const QHash<QString, Qt::Key> named {{"Right", Qt::Key_Right},
-                                                {"Left", Qt::Key_Left},
-                                                {"Home", Qt::Key_Home},
-                                                {"Backspace", Qt::Key_Backspace},
-                                                {"Delete", Qt::Key_Delete}};
-    for (qsizetype i = 0; i < keys.size(); ++i) {
+    static const QHash<QString, Qt::Key> named {
+            {"Right", Qt::Key_Right},  {"Left", Qt::Key_Left},           {"Home", Qt::Key_Home},
+            {"End", Qt::Key_End},      {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
+            {"Escape", Qt::Key_Escape}};
+    for (const DateKey &key : dateKeys(keys)) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        if (keys.at(i) != u'{') {
-            QTest::keyClick(focus, keys.at(i).toLatin1());
-            continue;
-        }
-        const qsizetype end = keys.indexOf(u'}', i);
-        const QString name = keys.mid(i + 1, end - i - 1);
-        i = end;
-        if (name == u"Window") {
+        if (key.name.isEmpty()) {
+            QTest::keyClick(focus, key.character.toLatin1());
+        } else if (key.name == u"Window") {
             visitAnotherWindow(focus->window());
-        } else if (name == u"Wheel") {
+        } else if (key.name == u"Wheel") {
             const QPoint middle = focus->rect().center();
             QWheelEvent wheel(middle, focus->mapToGlobal(middle), QPoint(), QPoint(0, 120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(focus, &wheel);
-        } else if (name.startsWith(QStringLiteral("Shift+"))) {
-            const char typed = name.back().toLatin1();
+        } else if (key.name.startsWith(QStringLiteral("Shift+"))) {
+            const char typed = key.name.back().toLatin1();
             QTest::keyPress(focus, Qt::Key_Shift);
             QTest::keyPress(focus, typed, Qt::ShiftModifier);
             QTest::keyRelease(focus, typed, Qt::ShiftModifier);
             QTest::keyRelease(focus, Qt::Key_Shift, Qt::ShiftModifier);
         } else {
-            QVERIFY2(named.contains(name), qPrintable(name));
-            QTest::keyClick(focus, named.value(name));
+            QVERIFY2(named.contains(key.name), qPrintable(key.name));
+            QTest::keyClick(focus, named.value(key.name));
         }
     }
 }
@@ -276,10 +267,6 @@ QString shownText(QDateEdit *picker)
     return picker->findChild<QLineEdit *>()->text();
 }
 
-const QList<QLocale> kTypingLocales {QLocale(QLocale::Russian, QLocale::Russia),
-                                     QLocale(QLocale::German, QLocale::Germany),
-                                     QLocale(QLocale::English, QLocale::UnitedStates)};
-
 } // namespace
 
 class DatePickerTest : public QObject
@@ -322,151 +309,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("keys"); // in the locale's own order of the fields
         QTest::addColumn<QDate>("expected");
-        // A whole date, written day, separator, month, separator, year; typed in the locale's
-        // order.
-        struct Whole
+        // How the keys reach the date, after each way into the picker: a whole date, written day,
+        // month, year (typed in the locale's order), or one field. What a typed date reads as is
+        // the value class's table (tst_typeddate).
+        struct Row
         {
             const char *name;
-            QDate shown;
             const char *entry;
             QStringList pieces;
             QDate expected;
         };
-        const QList<Whole> whole {
-                {"31st typed over a November",
-                 {2026, 11, 15},
-                 "tab",
-                 {"31", ".", "12", ".", "2026"},
-                 {2026, 12, 31}},
-                {"a zero over a February",
-                 {2027, 2, 10},
-                 "tab",
-                 {"30", ".", "12", ".", "2026"},
-                 {2026, 12, 30}},
-                {"29 February of a leap year",
-                 {2026, 11, 15},
-                 "tab",
-                 {"29", ".", "02", ".", "2024"},
-                 {2024, 2, 29}},
-                {"after a click",
-                 {2025, 7, 20},
-                 "click first",
-                 {"15", ".", "03", ".", "2024"},
-                 {2024, 3, 15}},
-                {"after Home, with blanks",
-                 {2026, 12, 31},
-                 "home",
-                 {"15", " ", "3", " ", "2024"},
-                 {2024, 3, 15}},
-                {"two-digit year",
-                 {2026, 12, 31},
-                 "tab",
-                 {"15", ".", "03", ".", "24"},
-                 {2024, 3, 15}},
-                {"Right after full fields",
-                 {2026, 12, 31},
-                 "tab",
-                 {"15", "{Right}", "03", "{Right}", "2024"},
-                 {2024, 3, 15}},
+        const QDate shown(2026, 11, 15);
+        const QList<Row> rows {
+                {"after Tab", "tab", {"15", ".", "03", ".", "2024"}, {2024, 3, 15}},
+                {"after Shift+Tab", "backtab", {"15", ".", "03", ".", "2024"}, {2024, 3, 15}},
+                {"after Home, with blanks", "home", {"15", " ", "3", " ", "2024"}, {2024, 3, 15}},
+                {"after a click", "click first", {"15", ".", "03", ".", "2024"}, {2024, 3, 15}},
                 {"separator typed with Shift",
-                 {2026, 12, 31},
                  "tab",
                  {"15", "{Shift+/}", "03", "{Shift+/}", "2024"},
                  {2024, 3, 15}},
-                {"slashes", {2026, 12, 31}, "tab", {"15", "/", "03", "/", "2024"}, {2024, 3, 15}},
-                {"January as 1",
-                 {2026, 6, 15},
+                {"Right after full fields",
                  "tab",
-                 {"15", ".", "1", ".", "2024"},
-                 {2024, 1, 15}},
-                {"January as 01",
-                 {2026, 6, 15},
-                 "tab",
-                 {"15", ".", "01", ".", "2024"},
-                 {2024, 1, 15}},
-                {"December as 12",
-                 {2026, 2, 15},
-                 "tab",
-                 {"15", ".", "12", ".", "2024"},
-                 {2024, 12, 15}},
-                {"one-digit day and month",
-                 {2026, 12, 31},
-                 "tab",
-                 {"5", ".", "3", ".", "2024"},
-                 {2024, 3, 5}},
-                {"no separators",
-                 {2026, 11, 30},
-                 "tab",
-                 {"31", "", "12", "", "2026"},
+                 {"31", "{Right}", "12", "{Right}", "2026"},
                  {2026, 12, 31}},
-                {"on the 1st", {2026, 3, 1}, "tab", {"28", ".", "02", ".", "2026"}, {2026, 2, 28}},
-                {"year 49 is 2049",
-                 {2026, 12, 31},
-                 "tab",
-                 {"31", ".", "12", ".", "49"},
-                 {2049, 12, 31}},
-                {"year 50 is 1950",
-                 {2026, 12, 31},
-                 "tab",
-                 {"01", ".", "01", ".", "50"},
-                 {1950, 1, 1}},
-                {"year 23 is 2023",
-                 {2026, 12, 31},
-                 "tab",
-                 {"10", ".", "06", ".", "23"},
-                 {2023, 6, 10}},
-                // Dates that cannot exist are not taken, nor moved to another day.
-                {"31 February",
-                 {2026, 11, 15},
-                 "tab",
-                 {"31", ".", "02", ".", "2024"},
-                 {2026, 11, 15}},
-                {"31 April", {2026, 3, 31}, "tab", {"31", ".", "04", ".", "2025"}, {2026, 3, 31}},
-                {"29 February of a common year",
-                 {2026, 3, 31},
-                 "tab",
-                 {"29", ".", "02", ".", "2025"},
-                 {2026, 3, 31}},
+                {"a date that cannot be", "tab", {"31", ".", "02", ".", "2025"}, shown},
+                {"the day after a click on it", "click day", {"7"}, {2026, 11, 7}},
+                {"the month after a click on it", "click month", {"", "", "3"}, {2026, 3, 15}},
+                {"the year after a click on it",
+                 "click year",
+                 {"", "", "", "", "2024"},
+                 {2024, 11, 15}},
         };
-        // One field, the others kept.
-        struct Field
-        {
-            const char *name;
-            QDate shown;
-            const char *entry;
-            const char *keys;
-            QDate expected;
-        };
-        const QList<Field> fields {
-                {"the year alone", {2025, 7, 20}, "click year", "2024", {2024, 7, 20}},
-                {"the year alone, two digits", {2025, 7, 20}, "click year", "24", {2024, 7, 20}},
-                {"the day alone", {2026, 12, 31}, "click day", "5", {2026, 12, 5}},
-                {"a 31st into November alone", {2026, 11, 15}, "click day", "31", {2026, 11, 15}},
-                {"the month after Backspace",
-                 {2026, 11, 15},
-                 "click month",
-                 "{Backspace}3",
-                 {2026, 3, 15}},
-                {"the month as digits", {2026, 11, 15}, "click month", "12", {2026, 12, 15}},
-                {"January as 1 alone", {2026, 11, 15}, "click month", "1", {2026, 1, 15}},
-                {"a field left empty", {2026, 11, 15}, "click day", "{Delete}", {2026, 11, 15}},
-        };
-        for (const QLocale &locale : kTypingLocales) {
-            const QString format = longDateWithoutWeekday(locale);
-            const bool monthFirst = format.indexOf(u'M') < format.indexOf(u'd');
+        for (const QLocale &locale : kDateLocales) {
             const QByteArray name = locale.name().toLatin1();
-            for (const Whole &row : whole) {
-                QStringList pieces = row.pieces;
-                if (monthFirst)
-                    pieces.swapItemsAt(0, 2);
+            for (const Row &row : rows) {
                 QTest::addRow("%s, %s", name.constData(), row.name)
-                        << locale << row.shown << QString::fromLatin1(row.entry) << pieces.join("")
-                        << row.expected;
-            }
-            for (const Field &row : fields) {
-                QTest::addRow("%s, %s", name.constData(), row.name)
-                        << locale << row.shown << QString::fromLatin1(row.entry)
-                        << QString::fromLatin1(row.keys) << row.expected;
+                        << locale << shown << QString::fromLatin1(row.entry)
+                        << inFieldOrder(locale, row.pieces) << row.expected;
             }
         }
     }
@@ -562,7 +442,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QDateTimeEdit::Section>("section");
-        for (const QLocale &locale : kTypingLocales) {
+        for (const QLocale &locale : kDateLocales) {
             const QByteArray name = locale.name().toLatin1();
             QTest::addRow("%s, day", name.constData()) << locale << QDateTimeEdit::DaySection;
             QTest::addRow("%s, month", name.constData()) << locale << QDateTimeEdit::MonthSection;
@@ -675,17 +555,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QDate>("expected"); // invalid: refused
-        const QDate march15(2024, 3, 15);    // a Friday
-        QTest::addRow("as shown") << "15 марта 2024 г." << march15;
-        QTest::addRow("without г.") << "15 марта 2024" << march15;
-        QTest::addRow("with the weekday") << "пятница, 15 марта 2024 г." << march15;
-        QTest::addRow("with a weekday that is not the date's")
-                << "воскресенье, 15 марта 2024 г." << QDate();
-        QTest::addRow("ISO 8601") << "2024-03-15" << march15;
-        QTest::addRow("short") << "31.12.2024" << QDate(2024, 12, 31);
-        QTest::addRow("two-digit year") << "01.05.24" << QDate(2024, 5, 1);
-        QTest::addRow("no date") << "завтра" << QDate();
-        QTest::addRow("cannot exist") << "31.11.2024" << QDate();
+        // What a paste reads as is the value class's table (tst_typeddate); here, one taken and
+        // one refused.
+        QTest::addRow("a short date") << "31.12.2024" << QDate(2024, 12, 31);
+        QTest::addRow("not a date") << "1 апреля" << QDate();
     }
 
     // A date pasted is the whole date or refused, whichever way it is pasted, whatever field is
@@ -727,29 +600,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QDate>("expected"); // invalid: refused, the date shown kept
-        // Over «3 января 2027 г.»
-        QTest::addRow("a typo in the day") << "tab"
-                                           << "32.01.2024" << QDate();
+        // Over «3 января 2027 г.»: what reaches the date besides the digits and separators.
+        QTest::addRow("a date refused") << "tab"
+                                        << "32.01.2024" << QDate();
         QTest::addRow("a click on the month name") << "click month"
                                                    << "15.03.2024" << QDate(2024, 3, 15);
         QTest::addRow("another window between the month and the year")
                 << "click day"
                 << "15.03{Window}2025" << QDate(2025, 3, 15);
-        QTest::addRow("a second date at once") << "tab"
-                                               << "20.04.202311.02.2022" << QDate(2022, 2, 11);
-        QTest::addRow("two Backspaces after a full day")
-                << "tab"
-                << "17{Backspace}{Backspace}15.03.2024" << QDate(2024, 3, 15);
-        QTest::addRow("without separators") << "tab"
-                                            << "01032024" << QDate(2024, 3, 1);
-        QTest::addRow("after Shift+Tab") << "backtab"
-                                         << "15.03.2024" << QDate(2024, 3, 15);
-        QTest::addRow("after Home") << "home"
-                                    << "15.03.2024" << QDate(2024, 3, 15);
-        QTest::addRow("Delete on a field not typed") << "click day"
-                                                     << "{Delete}" << QDate();
-        QTest::addRow("Backspace on a field not typed") << "click year"
-                                                        << "{Backspace}" << QDate();
+        QTest::addRow("Delete on the day clicked") << "click day"
+                                                   << "{Delete}" << QDate();
+        QTest::addRow("Backspace on the year clicked") << "click year"
+                                                       << "{Backspace}" << QDate();
         // The day is whole with its 5: the wheel steps the month, selected next.
         QTest::addRow("a day typed, then a notch of the wheel") << "tab"
                                                                 << "5{Wheel}" << QDate(2027, 2, 5);
@@ -793,26 +655,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        // Over 15 November 2026.
-        QTest::addRow("the month by its name") << "tab"
-                                               << "15.12"
-                                               << "15 декабря 2026 г.";
-        QTest::addRow("... and the year typed") << "tab"
-                                                << "15.12.20"
-                                                << "15 декабря 20 г.";
+        // Over 15 November 2026; what the value class shows key by key is its own test's.
         QTest::addRow("Delete") << "click month"
                                 << "{Delete}"
                                 << "15  2026 г.";
         QTest::addRow("Backspace") << "click day"
                                    << "{Backspace}"
                                    << " ноября 2026 г.";
-        QTest::addRow("Backspace after a full day") << "tab"
-                                                    << "17{Backspace}"
-                                                    << "1 ноября 2026 г.";
+        QTest::addRow("a month by its name") << "click day"
+                                             << "20.1"
+                                             << "20 января 2026 г.";
     }
 
-    // What the picker shows while a date is typed: a month typed as digits by its name while
-    // the year is typed; a field emptied by Delete or Backspace, empty.
+    // What the picker shows while a date is typed: the value class's text, in the line edit.
     void shownWhileTyping()
     {
         QFETCH(QString, entry);

@@ -1,5 +1,6 @@
 // A date as it is typed and pasted, read whole: what the picker shows and selects key by key, and
 // the date it takes or refuses, in Russian, German and US English. No widget, no application.
+#include "DateKeys.h"
 #include "core/DateFormat.h"
 #include "core/TypedDate.h"
 
@@ -7,10 +8,6 @@
 #include <QTest>
 
 namespace {
-
-const QList<QLocale> kLocales {QLocale(QLocale::Russian, QLocale::Russia),
-                               QLocale(QLocale::German, QLocale::Germany),
-                               QLocale(QLocale::English, QLocale::UnitedStates)};
 
 // The picker's range: Qt's date editor's own.
 const QDate kMinimum(1752, 9, 14);
@@ -31,10 +28,9 @@ TypedDate makeDate(const QLocale &locale, QDate shown, const QString &start)
     return typed;
 }
 
-// Keys as the picker passes them on: digits, any other character as a separator, and {BS}
-// (Backspace), {Del} (Delete), {Right}, {Left}, {Home}, {End}, {Esc} and {Leave} (the picker
-// left and entered again, as when the user switches to another window and back). Says whether
-// the last date read was refused.
+// Types the keys (DateKeys.h) as the picker passes them on: a digit, a separator (any other
+// character, and Right), Backspace, Delete, Left, Home, End, Escape, and the picker left. Says
+// whether the last date read was refused.
 bool typeKeys(TypedDate &typed, const QString &keys)
 {
     bool refused = false;
@@ -42,37 +38,28 @@ bool typeKeys(TypedDate &typed, const QString &keys)
         if (outcome == TypedDate::Outcome::Refused || outcome == TypedDate::Outcome::Taken)
             refused = outcome == TypedDate::Outcome::Refused;
     };
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QChar c = keys.at(i);
-        if (c.isDigit()) {
-            note(typed.typeDigit(c.digitValue()));
-            continue;
-        }
-        if (c != u'{') {
-            note(typed.typeSeparator());
-            continue;
-        }
-        const qsizetype end = keys.indexOf(u'}', i);
-        const QString name = keys.mid(i + 1, end - i - 1);
-        i = end;
-        if (name == u"BS")
+    for (const DateKey &key : dateKeys(keys)) {
+        if (key.name.isEmpty())
+            note(key.character.isDigit() ? typed.typeDigit(key.character.digitValue())
+                                         : typed.typeSeparator());
+        else if (key.name == u"Backspace")
             typed.erase();
-        else if (name == u"Del")
+        else if (key.name == u"Delete")
             typed.clearField();
-        else if (name == u"Right")
+        else if (key.name == u"Right")
             note(typed.typeSeparator());
-        else if (name == u"Left")
+        else if (key.name == u"Left")
             typed.previousField();
-        else if (name == u"Home")
+        else if (key.name == u"Home")
             typed.selectField(0);
-        else if (name == u"End")
+        else if (key.name == u"End")
             typed.selectField(typed.fieldCount() - 1);
-        else if (name == u"Esc")
+        else if (key.name == u"Escape")
             typed.cancel();
-        else if (name == u"Leave")
+        else if (key.name == u"Leave")
             note(typed.finish());
         else
-            qFatal("unknown key %s", qPrintable(name));
+            qFatal("no way to type %s", qPrintable(key.name));
     }
     return refused;
 }
@@ -109,6 +96,7 @@ private Q_SLOTS:
             QStringList pieces;
             QDate expected;
             const char *before = ""; // typed first, as it stands
+            QDate shown {2026, 11, 15};
         };
         const QDate none;
         const QList<Row> rows {
@@ -145,6 +133,30 @@ private Q_SLOTS:
                  {"29", ".", "02", ".", "2024"},
                  {2024, 2, 29}},
                 {"29 February of a common year", "first", {"29", ".", "02", ".", "2025"}, none},
+                {"31 February", "first", {"31", ".", "02", ".", "2024"}, none},
+                {"a zero over a February",
+                 "first",
+                 {"30", ".", "12", ".", "2026"},
+                 {2026, 12, 30},
+                 "",
+                 {2027, 2, 10}},
+                {"on the 1st",
+                 "first",
+                 {"28", ".", "02", ".", "2026"},
+                 {2026, 2, 28},
+                 "",
+                 {2026, 3, 1}},
+                {"January as 1 in a whole date",
+                 "first",
+                 {"15", ".", "1", ".", "2024"},
+                 {2024, 1, 15}},
+                {"January as 01", "first", {"15", ".", "01", ".", "2024"}, {2024, 1, 15}},
+                {"December as 12",
+                 "first",
+                 {"15", ".", "12", ".", "2024"},
+                 {2024, 12, 15},
+                 "",
+                 {2026, 2, 15}},
                 {"31 April", "first", {"31", ".", "04", ".", "2025"}, none},
                 {"day 0", "first", {"00", ".", "03", ".", "2024"}, none},
                 {"month 13", "first", {"15", ".", "13", ".", "2024"}, none},
@@ -154,6 +166,7 @@ private Q_SLOTS:
                 {"a two-digit year", "first", {"15", ".", "03", ".", "24"}, {2024, 3, 15}},
                 {"year 49 is 2049", "first", {"31", ".", "12", ".", "49"}, {2049, 12, 31}},
                 {"year 50 is 1950", "first", {"01", ".", "01", ".", "50"}, {1950, 1, 1}},
+                {"year 23 is 2023", "first", {"10", ".", "06", ".", "23"}, {2023, 6, 10}},
                 {"a second date right after a first",
                  "first",
                  {"20", ".", "04", ".", "2023", "11", ".", "02", ".", "2022"},
@@ -162,10 +175,10 @@ private Q_SLOTS:
                  "first",
                  {"15", ".", "03", ".", "2024"},
                  {2024, 3, 15},
-                 "17{BS}{BS}"},
+                 "17{Backspace}{Backspace}"},
                 {"Backspace after a separator",
                  "first",
-                 {"15.{BS}6", ".", "03", ".", "2024"},
+                 {"15.{Backspace}6", ".", "03", ".", "2024"},
                  {2024, 3, 16}},
                 {"the window left after the month",
                  "first",
@@ -175,7 +188,7 @@ private Q_SLOTS:
                  "first",
                  {"15", ".", "03", ".", "2024"},
                  {2024, 3, 15},
-                 "20.05{Esc}{Home}"},
+                 "20.05{Escape}{Home}"},
                 {"Home after a field",
                  "first",
                  {"15", ".", "03", ".", "2024"},
@@ -187,25 +200,22 @@ private Q_SLOTS:
                 {"a year alone", "year", {"", "", "", "", "2025"}, {2025, 11, 15}},
                 {"a two-digit year alone", "year", {"", "", "", "", "24"}, {2024, 11, 15}},
                 {"the 31st alone into November", "day", {"31"}, none},
-                {"the day emptied by Delete", "day", {"{Del}"}, none},
-                {"the day emptied by Backspace", "day", {"{BS}"}, none},
-                {"Backspace, then the day", "day", {"{BS}7"}, {2026, 11, 7}},
-                {"the month typed after Backspace", "month", {"", "", "{BS}3"}, {2026, 3, 15}},
-                {"Escape", "first", {}, {2026, 11, 15}, "20.05{Esc}"},
+                {"the day emptied by Delete", "day", {"{Delete}"}, none},
+                {"the day emptied by Backspace", "day", {"{Backspace}"}, none},
+                {"Backspace, then the day", "day", {"{Backspace}7"}, {2026, 11, 7}},
+                {"the month typed after Backspace",
+                 "month",
+                 {"", "", "{Backspace}3"},
+                 {2026, 3, 15}},
+                {"Escape", "first", {}, {2026, 11, 15}, "20.05{Escape}"},
         };
-        for (const QLocale &locale : kLocales) {
-            const QString format = longDateWithoutWeekday(locale);
-            const bool monthFirst = format.indexOf(u'M') < format.indexOf(u'd');
+        for (const QLocale &locale : kDateLocales) {
             const QByteArray name = locale.name().toLatin1();
             for (const Row &row : rows) {
-                QStringList pieces = row.pieces;
-                if (monthFirst && pieces.size() >= 3)
-                    pieces.swapItemsAt(0, 2);
-                if (monthFirst && pieces.size() >= 8)
-                    pieces.swapItemsAt(5, 7);
                 QTest::addRow("%s, %s", name.constData(), row.name)
-                        << locale << QDate(2026, 11, 15) << QString::fromLatin1(row.start)
-                        << QString::fromLatin1(row.before) + pieces.join(QString()) << row.expected;
+                        << locale << row.shown << QString::fromLatin1(row.start)
+                        << QString::fromLatin1(row.before) + inFieldOrder(locale, row.pieces)
+                        << row.expected;
             }
         }
     }
@@ -250,10 +260,10 @@ private Q_SLOTS:
                                     << "17"
                                     << "17 [ноября] 2026 г.";
         QTest::newRow("Backspace after a full day") << ru << "first"
-                                                    << "17{BS}"
+                                                    << "17{Backspace}"
                                                     << "1| ноября 2026 г.";
         QTest::newRow("two Backspaces") << ru << "first"
-                                        << "17{BS}{BS}"
+                                        << "17{Backspace}{Backspace}"
                                         << "| ноября 2026 г.";
         QTest::newRow("a day that cannot follow") << ru << "first"
                                                   << "32"
@@ -274,16 +284,16 @@ private Q_SLOTS:
                                                                 << "15.03.2024"
                                                                 << "[15] марта 2024 г.";
         QTest::newRow("Backspace on a field not typed") << ru << "month"
-                                                        << "{BS}"
+                                                        << "{Backspace}"
                                                         << "15 | 2026 г.";
         QTest::newRow("... again: into the field before") << ru << "month"
-                                                          << "{BS}{BS}"
+                                                          << "{Backspace}{Backspace}"
                                                           << "1|  2026 г.";
         QTest::newRow("Delete on a field not typed") << ru << "year"
-                                                     << "{Del}"
+                                                     << "{Delete}"
                                                      << "15 ноября | г.";
         QTest::newRow("Delete on a field typed in") << ru << "first"
-                                                    << "12{Del}"
+                                                    << "12{Delete}"
                                                     << "12 | 2026 г.";
         QTest::newRow("Left") << ru << "first"
                               << "12{Left}"
