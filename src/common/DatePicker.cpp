@@ -348,12 +348,22 @@ QValidator::State DatePicker::validate(QString &input, int &pos) const
 
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (isModifierKey(key)) { // Shift for a separator, held alone: nothing is typed yet
+    if (isModifierKey(event->key())) { // Shift for a separator, held alone: nothing is typed yet
         QDateEdit::keyPressEvent(event);
         return;
     }
+    if (commandKey(event) || editingKey(event) || typedCharacter(event))
+        return;
+    // Any other key acts on the date as it stands (Up and Down step the field under the cursor,
+    // Enter ends the editing): what is typed is read first.
+    finishTyping();
+    QDateEdit::keyPressEvent(event);
+}
+
+bool DatePicker::commandKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     // The page keys belong to the page control (Qt's date field would take PageDown with Ctrl
     // as ten days on); what is typed is read before the page turns.
     if ((modifiers & Qt::ControlModifier)
@@ -361,86 +371,87 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
             || key == Qt::Key_PageDown)) {
         finishTyping();
         event->ignore();
-        return;
+        return true;
     }
     if ((key == Qt::Key_F4 && modifiers == Qt::NoModifier)
         || (key == Qt::Key_Down && modifiers == Qt::AltModifier)) {
         openCalendar();
-        return;
+        return true;
     }
     if (key == Qt::Key_Up && modifiers == Qt::AltModifier)
-        return; // closes the calendar, which is not open
+        return true; // closes the calendar, which is not open
     if (event->matches(QKeySequence::Paste)
         || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
         paste();
-        return;
+        return true;
     }
     if (event->matches(QKeySequence::Cut)) {
         cut();
-        return;
+        return true;
     }
-    TypedDate &date = typed();
     if (event->matches(QKeySequence::DeleteStartOfWord)
         || event->matches(QKeySequence::DeleteEndOfWord)) {
-        date.clearField();
+        typed().clearField();
         showTyping();
-        return;
+        return true;
     }
-    if (modifiers == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_Left:
-            // From field to field, selecting it, rather than from character to character (the
-            // windows are laid out left to right in every locale).
-            date.previousField();
-            showTyping();
-            return;
-        case Qt::Key_Right:
-            show(date.typeSeparator());
-            return;
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            date.selectField(key == Qt::Key_Home ? 0 : date.fieldCount() - 1);
-            showTyping();
-            return;
-        case Qt::Key_Backspace:
-            date.erase();
-            showTyping();
-            return;
-        case Qt::Key_Delete:
-            date.clearField();
-            showTyping();
-            return;
-        case Qt::Key_Escape:
-            if (typing()) {
-                date.cancel();
-                show(TypedDate::Outcome::Unchanged);
-                return;
-            }
-            break;
-        default:
-            break;
-        }
+    return false;
+}
+
+bool DatePicker::editingKey(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    TypedDate &date = typed();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        // From field to field, selecting it, rather than from character to character (the
+        // windows are laid out left to right in every locale).
+        date.previousField();
+        break;
+    case Qt::Key_Right:
+        show(date.typeSeparator());
+        return true;
+    case Qt::Key_Home:
+        date.selectField(0);
+        break;
+    case Qt::Key_End:
+        date.selectField(date.fieldCount() - 1);
+        break;
+    case Qt::Key_Backspace:
+        date.erase();
+        break;
+    case Qt::Key_Delete:
+        date.clearField();
+        break;
+    case Qt::Key_Escape:
+        if (!typing())
+            return false;
+        date.cancel();
+        show(TypedDate::Outcome::Unchanged);
+        return true;
+    default:
+        return false;
     }
+    showTyping();
+    return true;
+}
+
+bool DatePicker::typedCharacter(const QKeyEvent *event)
+{
     // Digits and separators are typed; letters are Qt's own to match against the month names
     // while no date is being typed.
     const QString text = event->text();
-    if (text.size() == 1 && typesText(event->modifiers()) && text.at(0).isPrint()) {
-        const QChar c = text.at(0);
-        if (c.isDigit()) {
-            show(date.typeDigit(c.digitValue()));
-            return;
-        }
-        if (!c.isLetter()) {
-            show(date.typeSeparator());
-            return;
-        }
-        if (typing())
-            return;
-    }
-    // Any other key acts on the date as it stands (Up and Down step the field under the cursor,
-    // Enter ends the editing): what is typed is read first.
-    finishTyping();
-    QDateEdit::keyPressEvent(event);
+    if (text.size() != 1 || !typesText(event->modifiers()) || !text.at(0).isPrint())
+        return false;
+    const QChar c = text.at(0);
+    if (c.isDigit())
+        show(typed().typeDigit(c.digitValue()));
+    else if (!c.isLetter())
+        show(typed().typeSeparator());
+    else
+        return typing();
+    return true;
 }
 
 QDateEdit *makeDatePicker(QWidget *parent, QAnyStringView name, const QRect &geometry,

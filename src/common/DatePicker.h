@@ -57,6 +57,12 @@ private:
     void cut();
     void selectField(int index);
     bool calendarKey(const QKeyEvent *key);
+    // The parts of a key press, each true where it took the key: the picker's own commands (the
+    // page keys left to the page control, the calendar, paste and cut), the editing keys that
+    // act on the date typed, and a digit or separator typed.
+    bool commandKey(QKeyEvent *event);
+    bool editingKey(const QKeyEvent *event);
+    bool typedCharacter(const QKeyEvent *event);
     void watchCalendar();
 
     std::optional<TypedDate> m_typed;
