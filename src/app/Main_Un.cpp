@@ -122,7 +122,12 @@ void TForm1::connectHandlers()
     connect(TabSheet6, &GeneralPage::resultsInViewChanged, this, [this](bool inView) {
         setOuterHeight(inView ? kResultsOuterHeight : kNormalOuterHeight);
     });
+    connectAssessmentPages();
+    connectGeneralPage();
+}
 
+void TForm1::connectAssessmentPages()
+{
     // Which fixed handler each control calls, as the form assigns them, a row a page: all the
     // category buttons of a page call its one category handler; some pages' option texts choose
     // their categories too. The pages send what their controls do once the controls exist.
@@ -179,8 +184,12 @@ void TForm1::connectHandlers()
                 (this->*handler)();
         });
     }
+}
 
-    // The General page: each option has a handler of its own, by indicator and category.
+void TForm1::connectGeneralPage()
+{
+    // Each option has a handler of its own, by indicator and category.
+    using Toggled = void (TForm1::*)(bool);
     static const std::array<std::array<Toggled, 5>, kIndicatorKeys.size()> generalOptions = {{
             {&TForm1::RadioButton20Click, &TForm1::RadioButton19Click, &TForm1::RadioButton18Click},
             {&TForm1::RadioButton17Click, &TForm1::RadioButton16Click},

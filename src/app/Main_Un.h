@@ -122,6 +122,8 @@ private:
     void Button16Click() { TabSheet6->reset(); }
 
     void connectHandlers();
+    void connectAssessmentPages();
+    void connectGeneralPage();
     static void categoryToggled(AssessmentPage *sheet, bool checked);
     void pagePicked(IndicatorKey key, int position, bool checked);
     QStringList block(IndicatorKey key) const; // through R1 to R5

@@ -3,6 +3,7 @@
 #include "assessment/AssessmentLayout.h"
 #include "assessment/CommandRow.h"
 #include "common/ClickableLabel.h"
+#include "common/ControlInput.h"
 #include "common/DatePicker.h"
 #include "common/ParagraphLabel.h"
 #include "common/TextStyle.h"
@@ -81,6 +82,23 @@ void AssessmentPage::build()
 
 void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
 {
+    buildMethodology(layout);
+    QLabel *datePrompt = makeStyledLabel(this, QStringLiteral("datePrompt"),
+                                         QStringLiteral("Укажите дату проведения исследования:"),
+                                         layout.datePrompt, TextStyle::Heading);
+    adoptDatePicker(
+            makeDatePicker(this, layout.pickerName, {layout.picker, QSize(169, 21)}, datePrompt));
+    buildCategories(layout);
+    QLabel *hint
+            = makeStyledLabel(this, QStringLiteral("hint"),
+                              QStringLiteral("Для обработки данных нажмите кнопку \"Обработать\""),
+                              layout.hint, TextStyle::Heading);
+    hint->setWordWrap(true);
+    hint->resize(330, 2 * hint->fontMetrics().lineSpacing()); // room for a second line
+}
+
+void AssessmentPage::buildMethodology(const AssessmentLayout &layout)
+{
     QLabel *heading
             = makeStyledLabel(this, QStringLiteral("methodologyHeading"),
                               QStringLiteral("Методика оценки:"), {8, 16}, TextStyle::Heading);
@@ -102,13 +120,11 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
             lines.append(line.toString());
         memo->setPlainText(lines.join(QLatin1Char('\n')));
     }
+}
 
-    QLabel *datePrompt = makeStyledLabel(this, QStringLiteral("datePrompt"),
-                                         QStringLiteral("Укажите дату проведения исследования:"),
-                                         layout.datePrompt, TextStyle::Heading);
-    adoptDatePicker(
-            makeDatePicker(this, layout.pickerName, {layout.picker, QSize(169, 21)}, datePrompt));
-
+// The prompt, and the frame of categories with their options.
+void AssessmentPage::buildCategories(const AssessmentLayout &layout)
+{
     QLabel *prompt
             = makeStyledLabel(this, QStringLiteral("choicePrompt"), text(m_indicator.choicePrompt),
                               layout.choicePrompt, TextStyle::Heading);
@@ -153,13 +169,6 @@ void AssessmentPage::buildLeftColumn(const AssessmentLayout &layout)
         m_optionTexts.append(optionLabel);
     }
     letArrowsCheck(m_frame);
-
-    QLabel *hint
-            = makeStyledLabel(this, QStringLiteral("hint"),
-                              QStringLiteral("Для обработки данных нажмите кнопку \"Обработать\""),
-                              layout.hint, TextStyle::Heading);
-    hint->setWordWrap(true);
-    hint->resize(330, 2 * hint->fontMetrics().lineSpacing()); // room for a second line
 }
 
 void AssessmentPage::buildResultPanel(const AssessmentLayout &layout)

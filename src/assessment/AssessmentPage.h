@@ -63,6 +63,8 @@ protected:
 
 private:
     void buildLeftColumn(const AssessmentLayout &layout);
+    void buildMethodology(const AssessmentLayout &layout);
+    void buildCategories(const AssessmentLayout &layout);
     void buildResultPanel(const AssessmentLayout &layout);
     void buildButtons(const AssessmentLayout &layout);
     void setResultText(QLabel *label, const QString &text);
