@@ -3,7 +3,6 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 #include "common/ParagraphLabel.h"
-#include "common/Widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

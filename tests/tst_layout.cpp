@@ -6,7 +6,6 @@
 #include "common/DesktopColours.h"
 #include "common/ParagraphLabel.h"
 #include "common/TextStyle.h"
-#include "common/Widgets.h"
 #include "common/WrappingRadioButton.h"
 
 #include <QDateEdit>

@@ -7,11 +7,11 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 #include "common/ParagraphLabel.h"
-#include "common/Widgets.h"
 
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,6 +1,7 @@
 #include "about/About_Pr.h"
 
 #include "about/NativeWindow.h"
+#include "common/ControlInput.h"
 #include "common/ParagraphLabel.h"
 #include "common/ProgramIcon.h"
 #include "common/TextStyle.h"

@@ -1,6 +1,6 @@
 #include "app/PageControl.h"
 
-#include "common/Widgets.h"
+#include "common/ControlInput.h"
 
 #include <QKeyEvent>
 #include <QTabBar>

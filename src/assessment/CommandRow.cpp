@@ -1,6 +1,6 @@
 #include "assessment/CommandRow.h"
 
-#include "common/Widgets.h"
+#include "common/ControlInput.h"
 
 #include <QPushButton>
 

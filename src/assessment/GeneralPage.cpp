@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentPage.h"
 #include "assessment/CommandRow.h"
+#include "common/ControlInput.h"
 #include "common/DatePicker.h"
 #include "common/TextStyle.h"
 #include "common/Widgets.h"
