@@ -595,6 +595,62 @@ private Q_SLOTS:
         }
     }
 
+    void afterRefusal_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("refused"); // typed, then Enter
+        QTest::addColumn<QString>("keys");    // typed after the refusal, then Tab
+        QTest::addColumn<QDate>("expected");
+        // Over 15 November 2026, where the whole date kept is selected and the cursor stands at
+        // its end: the next digits are the first field's.
+        const QLocale ru(QLocale::Russian, QLocale::Russia);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("ru, from the day") << ru << "click day"
+                                          << "31.11"
+                                          << "30" << QDate(2026, 11, 30);
+        QTest::newRow("de, from the day") << de << "click day"
+                                          << "31.11"
+                                          << "30" << QDate(2026, 11, 30);
+        QTest::newRow("de, from the year") << de << "click year"
+                                           << "{Backspace}"
+                                           << "1" << QDate(2026, 11, 1);
+        QTest::newRow("us, from the month") << us << "click month"
+                                            << "11/31"
+                                            << "4" << QDate(2026, 4, 15);
+        QTest::newRow("us, from the year") << us << "click year"
+                                           << "{Backspace}"
+                                           << "4" << QDate(2026, 4, 15);
+    }
+
+    // A refusal beeps, keeps the date and selects it whole; what is typed next is a new date.
+    void afterRefusal()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, entry);
+        QFETCH(QString, refused);
+        QFETCH(QString, keys);
+        QFETCH(QDate, expected);
+        const UserLocale scope(locale);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        const QDate shown(2026, 11, 15);
+        picker->setDate(shown);
+        enterPicker(picker, entry);
+        const Refusals refusals(picker);
+        typeKeys(refused);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(refusals.count(), 1);
+        QCOMPARE(picker->date(), shown);
+        QCOMPARE(picker->findChild<QLineEdit *>()->selectedText(), shownText(picker));
+        typeKeys(keys);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), expected);
+        QCOMPARE(refusals.count(), 1);
+    }
+
     void usersWays_data()
     {
         QTest::addColumn<QString>("entry");

@@ -240,6 +240,48 @@ private Q_SLOTS:
         QCOMPARE(typed.text(), locale.toString(typed.date(), longDateWithoutWeekday(locale)));
     }
 
+    void afterRefusal_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("expected");
+        // Over 15 November 2026: a date refused where the typing began on the day, the month or
+        // the year, then one field typed. The digits after a refusal begin from the first field,
+        // wherever the refused typing stopped.
+        const QLocale ru(QLocale::Russian, QLocale::Russia);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("ru, from the day") << ru << "day"
+                                          << "31.11{Leave}30{Leave}" << QDate(2026, 11, 30);
+        QTest::newRow("ru, from the year") << ru << "year"
+                                           << "{Backspace}{Leave}1{Leave}" << QDate(2026, 11, 1);
+        QTest::newRow("de, from the day") << de << "day"
+                                          << "31.11{Leave}30{Leave}" << QDate(2026, 11, 30);
+        QTest::newRow("de, a day and month refused")
+                << de << "day"
+                << "32.12{Leave}28{Leave}" << QDate(2026, 11, 28);
+        QTest::newRow("de, from the year") << de << "year"
+                                           << "{Backspace}{Leave}1{Leave}" << QDate(2026, 11, 1);
+        QTest::newRow("us, from the month") << us << "month"
+                                            << "11.31{Leave}4{Leave}" << QDate(2026, 4, 15);
+        QTest::newRow("us, from the day") << us << "day"
+                                          << "31{Leave}4{Leave}" << QDate(2026, 4, 15);
+        QTest::newRow("us, from the year") << us << "year"
+                                           << "{Backspace}{Leave}4{Leave}" << QDate(2026, 4, 15);
+    }
+
+    void afterRefusal()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QDate, expected);
+        TypedDate typed = makeDate(locale, QDate(2026, 11, 15), start);
+        QVERIFY(!typeKeys(typed, keys));
+        QCOMPARE(typed.date(), expected);
+    }
+
     void shown_data()
     {
         QTest::addColumn<QLocale>("locale");

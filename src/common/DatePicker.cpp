@@ -68,7 +68,7 @@ TypedDate &DatePicker::typed()
     // typed with it.
     if (!typing() && (m_typed->typing() || m_typed->date() != date()))
         m_typed->setShown(date());
-    if (!m_typed->typing())
+    if (!m_typed->typing() && !m_refusedWhole)
         m_typed->selectField(qBound(0, currentSectionIndex(), m_typed->fieldCount() - 1));
     return *m_typed;
 }
@@ -116,18 +116,21 @@ void DatePicker::showTyping()
 
 // The date typed cannot be: the picker keeps its own and says so, as the Windows date picker
 // does, with the warning sound. The date kept is shown selected whole, as a screen reader then
-// reads it out; the next digit typed begins a date from the first field.
+// reads it out; the next digit typed begins a date from the first field (not from the field
+// under the cursor, which the whole selection leaves at the end), until a field is chosen.
 void DatePicker::refuse()
 {
     setDate(date());
-    selectField(m_typed->currentField());
+    selectField(0);
     lineEdit()->selectAll();
+    m_refusedWhole = true;
     QApplication::beep();
     Q_EMIT dateRefused();
 }
 
 void DatePicker::selectField(int index)
 {
+    m_refusedWhole = false;
     if (m_typed && !m_typed->typing())
         m_typed->selectField(index);
     setCurrentSectionIndex(qBound(0, index, sectionCount() - 1));
@@ -355,8 +358,10 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     if (commandKey(event) || editingKey(event) || typedCharacter(event))
         return;
     // Any other key acts on the date as it stands (Up and Down step the field under the cursor,
-    // Enter ends the editing): what is typed is read first.
-    finishTyping();
+    // Enter ends the editing): what is typed is read first. Where it is refused, the refusal is
+    // the key's answer, and the date kept stays selected whole.
+    if (finishTyping() == TypedDate::Outcome::Refused)
+        return;
     QDateEdit::keyPressEvent(event);
 }
 

@@ -52,7 +52,12 @@ private:
     void show(TypedDate::Outcome outcome);
     void showTyping();
     void refuse();
-    void finishTyping() { show(typed().finish()); }
+    TypedDate::Outcome finishTyping()
+    {
+        const TypedDate::Outcome outcome = typed().finish();
+        show(outcome);
+        return outcome;
+    }
     void paste();
     void cut();
     void selectField(int index);
@@ -70,6 +75,7 @@ private:
     QLocale m_typedLocale;
     QString m_shownTyping; // the text the picker shows for what is typed
     bool m_calendarWatched = false;
+    bool m_refusedWhole = false; // a refused date's kept date is selected whole (refuse())
 };
 
 // A date picker named and placed; it is announced by its prompt, and the prompt names it as its

@@ -180,8 +180,10 @@ TypedDate::Outcome TypedDate::take(const QList<Value> &values, int select)
     if (std::none_of(values.begin(), values.end(), [](const Value &v) { return v.touched; }))
         return Outcome::Unchanged;
     const std::optional<QDate> typed = dateOf(values);
-    if (!typed)
+    if (!typed) {
+        m_selected = 0; // the next date is typed whole, from the first field
         return Outcome::Refused;
+    }
     m_shown = *typed;
     return Outcome::Taken;
 }

@@ -21,7 +21,8 @@
 // when the typing is left, and a date that runs past the last field was typed from the first.
 // Nothing is checked until the date is read: then every field must be a day, month or year that
 // exists, together, in the range, or the whole date is refused and the picker keeps its own.
-// Years of one or two digits are read in 1950 ... 2049.
+// After a refusal the next digit begins a date from the first field. Years of one or two digits
+// are read in 1950 ... 2049.
 class TypedDate
 {
 public:
