@@ -403,6 +403,22 @@ private Q_SLOTS:
         QTest::newRow("en_US, with the weekday") << us << "Friday, March 15, 2024" << march15;
         QTest::newRow("en_US, short") << us << "3/15/24" << march15;
         QTest::newRow("en_US, the day first") << us << "15.03.2024" << none;
+        // Digits alone: eight in the picker's order of fields, six with a two-digit year; any
+        // other run only where it reads one way.
+        QTest::newRow("ru, eight digits") << ru << "15032024" << march15;
+        QTest::newRow("ru, six digits") << ru << "150324" << march15;
+        QTest::newRow("ru, six digits that are no day, month and year") << ru << "121999" << none;
+        QTest::newRow("ru, seven digits, 1 or 10 March") << ru << "1032024" << none;
+        QTest::newRow("ru, seven digits, 3 or 30 September") << ru << "3092024" << none;
+        QTest::newRow("ru, seven digits that read one way") << ru << "4052024" << QDate(2024, 5, 4);
+        QTest::newRow("ru, five digits that read one way") << ru << "15324" << march15;
+        QTest::newRow("de, eight digits") << de << "15032024" << march15;
+        QTest::newRow("en_US, eight digits") << us << "03152024" << march15;
+        QTest::newRow("en_US, six digits") << us << "031524" << march15;
+        QTest::newRow("en_US, seven digits, 1 or 11 November") << us << "1112024" << none;
+        QTest::newRow("en_US, seven digits that read one way")
+                << us << "3112024" << QDate(2024, 3, 11);
+        QTest::newRow("ru, nine digits") << ru << "150320241" << none;
     }
 
     // A pasted text is a whole date or refused, whatever field is selected and whatever was

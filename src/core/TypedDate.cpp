@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -323,6 +324,9 @@ std::optional<QDate> TypedDate::pastedDate(const QString &text) const
     if (iso.match(pasted).hasMatch())
         return inRange(QDate::fromString(pasted, Qt::ISODate));
     if (!pasted.isEmpty()
+        && std::all_of(pasted.begin(), pasted.end(), [](QChar c) { return c.isDigit(); }))
+        return digitsDate(pasted);
+    if (!pasted.isEmpty()
         && std::none_of(pasted.begin(), pasted.end(), [](QChar c) { return c.isLetter(); })) {
         // Digits and separators: a short date, read as if typed from the first field.
         TypedDate typed(*this);
@@ -358,6 +362,48 @@ std::optional<QDate> TypedDate::pastedDate(const QString &text) const
         return inRange(date);
     }
     return std::nullopt;
+}
+
+// Digits alone, in the picker's order of fields: eight as two, two and four, six as two each;
+// any other run as every way its digits make the fields (a day or month of one or two digits, a
+// year of one to four), taken only where all of them that are dates are one date.
+std::optional<QDate> TypedDate::digitsDate(const QString &digits) const
+{
+    const auto widths = [&digits](Field kind) -> QList<int> {
+        if (digits.size() == 8)
+            return {kind == Field::Year ? 4 : 2};
+        if (digits.size() == 6)
+            return {2};
+        if (kind == Field::Year)
+            return {1, 2, 3, 4};
+        return {1, 2};
+    };
+    std::optional<QDate> found;
+    bool twoWays = false;
+    // Every split of the digits into the fields, field by field.
+    const std::function<void(int, qsizetype, QList<Value>)> split
+            = [&](int field, qsizetype at, QList<Value> values) {
+                  if (field == fieldCount()) {
+                      if (at != digits.size())
+                          return;
+                      const std::optional<QDate> date = dateOf(values);
+                      if (date && found && *date != *found)
+                          twoWays = true;
+                      if (date)
+                          found = date;
+                      return;
+                  }
+                  for (int width : widths(m_fields.at(field).kind)) {
+                      if (at + width > digits.size())
+                          continue;
+                      values[field] = {digits.mid(at, width), true};
+                      split(field + 1, at + width, values);
+                  }
+              };
+    split(0, 0, QList<Value>(fieldCount()));
+    if (twoWays)
+        return std::nullopt;
+    return found;
 }
 
 QString TypedDate::shownDigits(int field) const

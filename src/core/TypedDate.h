@@ -66,7 +66,9 @@ public:
     void cancel();
     // A pasted text: the whole date, as the picker writes it with or without its words at the end,
     // the locale's long date with its weekday, a short date of digits and separators in the
-    // picker's order of fields, or ISO 8601; anything else is refused.
+    // picker's order of fields, digits alone in that order (eight, or six with a two-digit year;
+    // any other run only where it reads as one date), or ISO 8601; anything else, and digits
+    // that read as two dates, is refused.
     Outcome paste(const QString &text);
 
     bool typing() const { return m_typing; }
@@ -111,6 +113,7 @@ private:
     Outcome take(const QList<Value> &values, int select);
     std::optional<QDate> dateOf(const QList<Value> &values) const;
     std::optional<QDate> pastedDate(const QString &text) const;
+    std::optional<QDate> digitsDate(const QString &digits) const;
     QString shownDigits(int field) const;
     QString render(const QList<Value> &values, QList<std::pair<int, int>> *spans) const;
 
