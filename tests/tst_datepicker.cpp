@@ -7,6 +7,7 @@
 #include "assessment/GeneralPage.h"
 #include "common/DatePicker.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -649,6 +650,60 @@ private Q_SLOTS:
         QTest::keyClick(picker, Qt::Key_Tab);
         QCOMPARE(picker->date(), expected);
         QCOMPARE(refusals.count(), 1);
+    }
+
+    void screenReaderSelection_data()
+    {
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<QString>("keys"); // typed after them
+        QTest::addColumn<QDate>("expected");
+        // «15.0» typed over 15 November 2026 when the screen reader acts.
+        const QDate march15(2024, 3, 15);
+        QTest::addRow("a selection added, then set empty") << "add 0 12|set 0 0"
+                                                           << "20.03.2024" << QDate(2024, 3, 20);
+        QTest::addRow("the caret placed") << "caret 0"
+                                          << "20.03.2024" << QDate(2024, 3, 20);
+        QTest::addRow("a selection removed") << "remove"
+                                             << "3.2024" << march15;
+        QTest::addRow("a caret before the text") << "caret -1"
+                                                 << "3.2024" << march15;
+        QTest::addRow("a selection past the text") << "set 0 -1|set 0 99"
+                                                   << "3.2024" << march15;
+    }
+
+    // What a screen reader does with the caret and the selection while a date is typed changes
+    // nothing of what is typed: placed in the text, it selects a field as a click does; placed
+    // outside it, it does nothing.
+    void screenReaderSelection()
+    {
+        QFETCH(QString, calls);
+        QFETCH(QString, keys);
+        QFETCH(QDate, expected);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        picker->setDate(QDate(2026, 11, 15));
+        enterPicker(picker, QStringLiteral("click day"));
+        typeKeys(QStringLiteral("15.0"));
+        const QString typed = shownText(picker);
+        QAccessibleTextInterface *text
+                = QAccessible::queryAccessibleInterface(picker)->textInterface();
+        QVERIFY(text);
+        for (const QString &call : calls.split(u'|')) {
+            const QStringList words = call.split(u' ');
+            if (words.at(0) == u"add")
+                text->addSelection(words.at(1).toInt(), words.at(2).toInt());
+            else if (words.at(0) == u"set")
+                text->setSelection(0, words.at(1).toInt(), words.at(2).toInt());
+            else if (words.at(0) == u"caret")
+                text->setCursorPosition(words.at(1).toInt());
+            else
+                text->removeSelection(0);
+            QCOMPARE(shownText(picker), typed);
+        }
+        typeKeys(keys);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), expected);
     }
 
     void usersWays_data()

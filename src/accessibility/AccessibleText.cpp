@@ -1,5 +1,6 @@
 #include "accessibility/AccessibleText.h"
 
+#include "common/DatePicker.h"
 #include "core/TextBoundaries.h"
 
 #include <QFontMetrics>
@@ -63,13 +64,17 @@ void LineEditText::removeSelection(int selectionIndex)
         field->deselect();
 }
 
+bool LineEditText::inText(int offset) const
+{
+    return offset >= 0 && offset <= characterCount();
+}
+
 void LineEditText::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     QLineEdit *field = textField();
-    const int length = characterCount();
-    if (!field || selectionIndex != 0 || startOffset < 0 || startOffset > length)
+    if (!field || selectionIndex != 0 || !inText(startOffset) || !inText(endOffset))
         return;
-    field->setSelection(startOffset, qBound(0, endOffset, length) - startOffset);
+    field->setSelection(startOffset, endOffset - startOffset);
 }
 
 int LineEditText::cursorPosition() const
@@ -80,8 +85,8 @@ int LineEditText::cursorPosition() const
 
 void LineEditText::setCursorPosition(int position)
 {
-    if (QLineEdit *field = textField())
-        field->setCursorPosition(qBound(0, position, characterCount()));
+    if (QLineEdit *field = textField(); field && inText(position))
+        field->setCursorPosition(position);
 }
 
 QString LineEditText::text(int startOffset, int endOffset) const
@@ -294,6 +299,25 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // In the date picker a caret or a selection that a screen reader places selects the whole
+    // field there, as a click does, and what is being typed stays typed (the field's own caret
+    // would have Qt read the text typed so far as a date).
+    void setCursorPosition(int position) override
+    {
+        if (DatePicker *picker = datePicker(); picker && inText(position))
+            picker->selectFieldAt(position);
+        else if (!picker)
+            LineEditText::setCursorPosition(position);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        DatePicker *picker = datePicker();
+        if (!picker)
+            LineEditText::setSelection(selectionIndex, startOffset, endOffset);
+        else if (selectionIndex == 0 && inText(startOffset) && inText(endOffset))
+            picker->selectFieldAt(qMin(startOffset, endOffset));
+    }
+
     QVariant currentValue() const override { return number()->value(); }
     void setCurrentValue(const QVariant &value) override { number()->setValue(value.toInt()); }
     QVariant maximumValue() const override { return number()->maximum(); }
@@ -305,6 +329,7 @@ protected:
 
 private:
     QSpinBox *number() const { return qobject_cast<QSpinBox *>(widget()); }
+    DatePicker *datePicker() const { return qobject_cast<DatePicker *>(widget()); }
     QPointer<QLineEdit> m_field;
 };
 

@@ -37,6 +37,9 @@ public:
 protected:
     // The field whose text is read; none once it is gone.
     virtual QLineEdit *textField() const = 0;
+    // An offset of the text, its end included: a caret or a selection anywhere else changes
+    // nothing.
+    bool inText(int offset) const;
 
 private:
     QString shownText() const;

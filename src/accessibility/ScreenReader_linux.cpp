@@ -11,20 +11,24 @@
 #include <QPointer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 // Qt's AT-SPI bridge presents the program's controls as a screen reader expects, but for the
 // text of the one-line fields (see AccessibleText.h) and for questions it does not check: asked
 // a method with fewer arguments than it takes, or the properties' GetAll, it reads arguments
 // that are not there and the program goes down, and so it does asked for a table's cell that is
 // not there (a row or column before the first or past the last); asked a text's bounded ranges,
-// it cannot send
-// its answer, and the reader waits for one that never comes. The bridge's objects are therefore
-// reached through a guard that answers such a question with an error and passes every other on.
+// it cannot send its answer, and the reader waits for one that never comes; asked to place a
+// text's caret or selection outside the text, it answers true. The bridge's objects are
+// therefore reached through a guard that answers such a question with an error (or false) and
+// passes every other on.
 
 namespace {
 
 const QString kAccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kTable = QStringLiteral("org.a11y.atspi.Table");
+const QString kText = QStringLiteral("org.a11y.atspi.Text");
 
 // What the arguments of a table's methods name, to be found in the table.
 enum class TablePart { Row, Column, Child, Cell };
@@ -87,6 +91,33 @@ bool inTable(const QDBusMessage &message)
     return true;
 }
 
+// Whether a caret or a selection that a text's method would place lies outside the text: the
+// bridge would place it anyway, clamped or not, and answer true.
+bool placesOutsideText(const QDBusMessage &message)
+{
+    if (message.interface() != kText)
+        return false;
+    // Which arguments are offsets of the text.
+    static const QHash<QString, QList<int>> offsets = {
+            {QStringLiteral("SetCaretOffset"), {0}},
+            {QStringLiteral("AddSelection"), {0, 1}},
+            {QStringLiteral("SetSelection"), {1, 2}},
+    };
+    const auto found = offsets.constFind(message.member());
+    if (found == offsets.cend())
+        return false;
+    QAccessibleInterface *accessible = accessibleAt(message.path());
+    const QAccessibleTextInterface *text = accessible ? accessible->textInterface() : nullptr;
+    if (!text)
+        return false;
+    const int length = text->characterCount();
+    const QVariantList arguments = message.arguments();
+    return std::any_of(found->begin(), found->end(), [&](int index) {
+        const int offset = arguments.value(index).toInt();
+        return offset < 0 || offset > length;
+    });
+}
+
 class BridgeGuard final : public QDBusVirtualObject
 {
 public:
@@ -104,10 +135,15 @@ public:
         if (!m_bridge)
             return false;
         const QString refusal = refused(message);
-        if (refusal.isEmpty())
-            return m_bridge->handleMessage(message, connection);
-        connection.send(message.createErrorReply(QDBusError::InvalidArgs, refusal));
-        return true;
+        if (!refusal.isEmpty()) {
+            connection.send(message.createErrorReply(QDBusError::InvalidArgs, refusal));
+            return true;
+        }
+        if (placesOutsideText(message)) {
+            connection.send(message.createReply(false));
+            return true;
+        }
+        return m_bridge->handleMessage(message, connection);
     }
 
 private:

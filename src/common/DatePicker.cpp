@@ -228,15 +228,7 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             break;
-        const int position = lineEdit()->cursorPositionAt(mouse->position().toPoint());
-        TypedDate &date = typed();
-        if (typing()) {
-            date.selectField(date.fieldAt(position));
-            showTyping();
-        } else {
-            lineEdit()->setCursorPosition(position);
-            selectField(currentSectionIndex());
-        }
+        selectFieldAt(lineEdit()->cursorPositionAt(mouse->position().toPoint()));
         return true;
     }
     case QEvent::MouseMove:
@@ -251,6 +243,18 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DatePicker::selectFieldAt(int position)
+{
+    TypedDate &date = typed();
+    if (typing()) {
+        date.selectField(date.fieldAt(position));
+        showTyping();
+    } else {
+        lineEdit()->setCursorPosition(position);
+        selectField(currentSectionIndex());
+    }
 }
 
 bool DatePicker::focusNextPrevChild(bool next)

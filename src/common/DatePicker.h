@@ -27,6 +27,9 @@ public:
 
     // Opens the drop-down calendar, as a click on its arrow does.
     void openCalendar();
+    // Selects the whole field at a position of the text, as a click there does; what is being
+    // typed stays typed.
+    void selectFieldAt(int position);
 
 Q_SIGNALS:
     // A date typed or pasted cannot be, and the picker kept its own.

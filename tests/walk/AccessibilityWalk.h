@@ -7,8 +7,9 @@
 // property the element answers and every reading method of every interface (or pattern) it
 // offers, at the offsets, boundaries, indexes and points that matter, and the element at a grid
 // of points over each window. Nothing is changed or invoked: a method that would act is only
-// asked about. An answer may be an error; what counts is that every question is answered, within
-// a second, by a program that is still running.
+// asked about, or asked to place the caret or a selection outside the text, which it must refuse.
+// An answer may be an error; what counts is that every question is answered, within a second, by
+// a program that is still running.
 struct WalkResult
 {
     int elements = 0;

@@ -442,6 +442,8 @@ private:
                 }
             }
         }
+        if (offers("Text"))
+            askPlacementsOutside(element, facts.length);
         found += children;
         // The element at a grid of points over each window (the root's children).
         if (root) {
@@ -449,6 +451,27 @@ private:
                 askGrid(window, found);
         }
         return found;
+    }
+
+    // A caret or a selection placed outside the text must be refused (false, or an error): the
+    // bridge alone would place it anyway and answer true.
+    void askPlacementsOutside(const Element &element, int length)
+    {
+        const QString text = kAtspi + QLatin1String("Text");
+        const std::pair<const char *, QVariantList> placements[] = {
+                {"SetCaretOffset", {-1}},          {"SetCaretOffset", {length + 1}},
+                {"SetSelection", {0, 0, -1}},      {"SetSelection", {0, -1, 0}},
+                {"AddSelection", {0, length + 1}},
+        };
+        for (const auto &[method, arguments] : placements) {
+            const QDBusMessage reply = ask(element, text, QString::fromLatin1(method), arguments);
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                && reply.arguments().constFirst().toBool())
+                m_result.problems.append(
+                        QStringLiteral("%1 %2(%3) placed outside its %4 characters: true")
+                                .arg(element.path, QLatin1String(method), describe(arguments))
+                                .arg(length));
+        }
     }
 
     // Where the element stands on the screen; an empty rectangle when it does not say.
