@@ -716,6 +716,9 @@ private Q_SLOTS:
                                         << "32.01.2024" << QDate();
         QTest::addRow("a click on the month name") << "click month"
                                                    << "15.03.2024" << QDate(2024, 3, 15);
+        QTest::addRow("another window in the middle of the month")
+                << "click day"
+                << "15.0{Window}3.2024" << QDate(2024, 3, 15);
         QTest::addRow("another window between the month and the year")
                 << "click day"
                 << "15.03{Window}2025" << QDate(2025, 3, 15);

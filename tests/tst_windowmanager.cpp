@@ -5,8 +5,12 @@
 #include "assessment/AssessmentPage.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -293,6 +297,49 @@ private Q_SLOTS:
         WM_TRY_VERIFY(isViewable(report));
         WM_TRY_VERIFY(isAbove(report, program.main.winId()));
         QVERIFY(!program.report.reportLines().isEmpty());
+    }
+
+    // A date half typed, a switch to another program and back (as Alt+Tab does, through the
+    // window manager), and the rest of the date typed: the date is the one typed.
+    void typingSurvivesAWindowSwitch()
+    {
+        Program program;
+        const WId main = program.main.winId();
+        WM_TRY_VERIFY(!framedGeometry(main).isEmpty());
+        runTool("xdotool", {"windowactivate", hex(main)});
+        WM_TRY_COMPARE(hex(activeWindow()), hex(main));
+        QDateEdit *picker = program.main.page(IndicatorKey::CampDensity)->datePicker();
+        auto *field = picker->findChild<QLineEdit *>();
+        clickAt(field->mapToGlobal(QPoint(6, field->height() / 2))); // the day
+        WM_TRY_VERIFY(picker->hasFocus());
+        runTool("xdotool", {"type", "--delay", "30", "15.0"});
+        WM_TRY_VERIFY(field->text().startsWith(QStringLiteral("15 0")));
+        const QString typed = field->text();
+
+        QProcess other;
+        other.start(QStringLiteral("xmessage"), {"-name", "another-program", "another program"});
+        QVERIFY(other.waitForStarted());
+        const auto guard = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+        WId otherWindow = 0; // xdotool names windows in decimal
+        WM_TRY_VERIFY(
+                (otherWindow = runTool("xdotool", {"search", "--classname", "another-program"})
+                                       .output.section('\n', 0, 0)
+                                       .toULongLong())
+                != 0);
+        runTool("xdotool", {"windowactivate", hex(otherWindow)});
+        WM_TRY_VERIFY(!program.main.isActiveWindow());
+        QCOMPARE(field->text(), typed);
+        runTool("xdotool", {"windowactivate", hex(main)});
+        WM_TRY_VERIFY(program.main.isActiveWindow());
+        QCOMPARE(field->text(), typed);
+
+        runTool("xdotool", {"type", "--delay", "30", "3.2024"});
+        runTool("xdotool", {"key", "Tab"});
+        WM_TRY_VERIFY(!picker->hasFocus());
+        QCOMPARE(picker->date(), QDate(2024, 3, 15));
     }
 
     // The main window is centred on the screen with its frame, not without it.

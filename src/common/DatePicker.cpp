@@ -267,6 +267,14 @@ bool DatePicker::focusNextPrevChild(bool next)
 
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
+    // Back to a date being typed (from another program, or from another window of this one):
+    // the typing as it was, where Qt's spin box would move the cursor and read the text.
+    if (typing()) {
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        showTyping();
+        return;
+    }
     // A date is typed from its first field, whichever way the Tab came (Qt would select the last
     // one after Shift+Tab). Back from another window, the field selected stays.
     if (event->reason() == Qt::BacktabFocusReason) {
@@ -280,6 +288,14 @@ void DatePicker::focusInEvent(QFocusEvent *event)
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
 {
+    // A window switch (to another program, a popup of one, or another window of this one) is not
+    // the user leaving the picker: what is typed stays typed, where Qt's spin box would read it
+    // as a date.
+    if (event->reason() == Qt::ActiveWindowFocusReason && typing()) {
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
     // The picker's own menu over it leaves what is typed as it is.
     if (event->reason() != Qt::PopupFocusReason)
         finishTyping();
