@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,6 +243,42 @@ private Q_SLOTS:
         PostMessageW(handleOf(&program.about), WM_SYSCOMMAND, SC_CLOSE, 0);
         QTRY_VERIFY(!program.about.isVisible());
         QVERIFY(IsWindowEnabled(handleOf(&program.main)));
+    }
+
+    // A date half typed, another program brought to the front (Wine's Notepad) and the main
+    // window brought back, as Alt+Tab does, and the rest of the date typed: the date is the one
+    // typed.
+    void typingSurvivesAWindowSwitch()
+    {
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = program.main.page(IndicatorKey::CampDensity)->datePicker();
+        picker->setFocus(Qt::TabFocusReason); // on the day
+        QTest::keyClicks(picker, QStringLiteral("15.0"));
+        auto *field = picker->findChild<QLineEdit *>();
+        const QString typed = field->text();
+        QVERIFY2(typed.startsWith(QStringLiteral("15 0")), qPrintable(typed));
+
+        QProcess notepad;
+        notepad.start(QStringLiteral("notepad.exe"), {});
+        QVERIFY(notepad.waitForStarted());
+        const auto closeNotepad = qScopeGuard([&notepad] {
+            notepad.kill();
+            notepad.waitForFinished();
+        });
+        HWND other = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((other = FindWindowW(L"Notepad", nullptr)) != nullptr,
+                                 kWindowManagerWait);
+        SetForegroundWindow(other);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.main.isActiveWindow(), kWindowManagerWait);
+        QCOMPARE(field->text(), typed);
+        SetForegroundWindow(handleOf(&program.main));
+        QTRY_VERIFY_WITH_TIMEOUT(program.main.isActiveWindow(), kWindowManagerWait);
+        QCOMPARE(field->text(), typed);
+
+        QTest::keyClicks(picker, QStringLiteral("3.2024"));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), QDate(2024, 3, 15));
     }
 
     void versionInformationIsRussian_data()
