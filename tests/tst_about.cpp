@@ -3,8 +3,10 @@
 #include "assessment/AssessmentPage.h"
 #include "common/ProgramIcon.h"
 
+#include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +143,61 @@ private Q_SLOTS:
         other.close();
         QVERIFY(activateMainWindow(program));
         QTRY_COMPARE(QApplication::focusWidget(), report);
+    }
+
+    void focusComesBackFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("keys"); // typed from the focused control; "click" for the mouse
+        QTest::addColumn<bool>("about");   // whether they open About, which OK then closes
+        QTest::addRow("a click on the command") << "click" << true;
+        QTest::addRow("Alt, Right, Enter") << "Alt Right Return" << true;
+        QTest::addRow("F10, Right, Enter") << "F10 Right Return" << true;
+        QTest::addRow("Alt, Escape") << "Alt Escape" << false;
+        QTest::addRow("F10, Escape") << "F10 Escape" << false;
+        QTest::addRow("F10, F10") << "F10 F10" << false;
+        QTest::addRow("F10, then Alt") << "F10 Alt" << false;
+    }
+
+    // However the user goes through the menu, the control they left has the focus after it,
+    // and the page keys work at once.
+    void focusComesBackFromTheMenu()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, about);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        click(page->categoryButton(2));
+        QAbstractButton *left = page->categoryButton(2);
+        QCOMPARE(QApplication::focusWidget(), left);
+        auto *menu = program.control<QMenuBar>("MainMenu1");
+        if (keys == u"click") {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(program.control<QAction>("N6")).center());
+        } else {
+            const QHash<QString, Qt::Key> named {{"Alt", Qt::Key_Alt},
+                                                 {"F10", Qt::Key_F10},
+                                                 {"Right", Qt::Key_Right},
+                                                 {"Return", Qt::Key_Return},
+                                                 {"Escape", Qt::Key_Escape}};
+            const QStringList typed = keys.split(u' ');
+            for (const QString &key : typed) {
+                QTest::keyClick(QApplication::focusWidget(), named.value(key));
+                // The first key highlights the menu, where the arrows and Enter act.
+                if (&key == &typed.first())
+                    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(menu));
+            }
+        }
+        QCOMPARE(program.about.isVisible(), about);
+        if (about) {
+            QVERIFY(QTest::qWaitForWindowActive(&program.about));
+            click(program.about.findChild<QPushButton *>("BitBtn1"));
+            QVERIFY(activateMainWindow(program));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), left);
+        QVERIFY(!menu->activeAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(program.control<QTabWidget>("PageControl1")->currentIndex(), 1);
     }
 
     // Behind About the main window keeps its look, as a window a dialog blocks does on Windows

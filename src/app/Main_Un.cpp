@@ -1,6 +1,7 @@
 #include "app/Main_Un.h"
 
 #include "about/About_Pr.h"
+#include "app/MenuKeyboard.h"
 #include "app/PageControl.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget *parent)
     N4->setObjectName(QStringLiteral("N4"));
     N6 = MainMenu1->addAction(QStringLiteral("О программе"));
     N6->setObjectName(QStringLiteral("N6"));
+    new MenuKeyboard(MainMenu1);
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
