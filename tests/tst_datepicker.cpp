@@ -6,6 +6,7 @@
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
 #include "common/DatePicker.h"
+#include "common/WarningSound.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -213,17 +214,26 @@ private:
     QByteArray m_variable;
 };
 
-// How many times the picker refused a date typed, from here on.
+// How many times the picker refused a date typed, from here on, as the user hears it (the warning
+// sound) and as a screen reader is told (the picker's signal).
 class Refusals
 {
 public:
     explicit Refusals(QDateEdit *picker)
-        : m_spy(qobject_cast<DatePicker *>(picker), &DatePicker::dateRefused)
-    { }
-    qsizetype count() const { return m_spy.count(); }
+        : m_told(qobject_cast<DatePicker *>(picker), &DatePicker::dateRefused)
+    {
+        setWarningSound([this] { ++m_heard; });
+    }
+    ~Refusals() { setWarningSound({}); }
+    Refusals(const Refusals &) = delete;
+    Refusals &operator=(const Refusals &) = delete;
+
+    int heard() const { return m_heard; }
+    qsizetype told() const { return m_told.count(); }
 
 private:
-    QSignalSpy m_spy;
+    QSignalSpy m_told;
+    int m_heard = 0;
 };
 
 // A date pasted the three ways a user pastes: Ctrl+V, Shift+Insert and the picker's own context
@@ -590,7 +600,8 @@ private Q_SLOTS:
                     QCOMPARE(picker->date(), expected.isValid() ? expected : shown);
                     QCOMPARE(shownText(picker),
                              QLocale().toString(picker->date(), picker->displayFormat()));
-                    QVERIFY2(refusals.count() == (expected.isValid() ? 0 : 1), qPrintable(state));
+                    QVERIFY2(refusals.heard() == (expected.isValid() ? 0 : 1), qPrintable(state));
+                    QCOMPARE(refusals.told(), refusals.heard());
                 }
             }
         }
@@ -643,13 +654,14 @@ private Q_SLOTS:
         const Refusals refusals(picker);
         typeKeys(refused);
         QTest::keyClick(picker, Qt::Key_Return);
-        QCOMPARE(refusals.count(), 1);
+        QCOMPARE(refusals.heard(), 1);
+        QCOMPARE(refusals.told(), 1);
         QCOMPARE(picker->date(), shown);
         QCOMPARE(picker->findChild<QLineEdit *>()->selectedText(), shownText(picker));
         typeKeys(keys);
         QTest::keyClick(picker, Qt::Key_Tab);
         QCOMPARE(picker->date(), expected);
-        QCOMPARE(refusals.count(), 1);
+        QCOMPARE(refusals.heard(), 1);
     }
 
     void screenReaderSelection_data()
@@ -752,7 +764,8 @@ private Q_SLOTS:
             QTest::keyClick(picker, Qt::Key_Tab);
             const QString where = picker->objectName();
             QCOMPARE(picker->date(), expected.isValid() ? expected : shown);
-            QVERIFY2(refusals.count() == (expected.isValid() ? 0 : 1), qPrintable(where));
+            QVERIFY2(refusals.heard() == (expected.isValid() ? 0 : 1), qPrintable(where));
+            QCOMPARE(refusals.told(), refusals.heard());
             QCOMPARE(shownText(picker),
                      QLocale().toString(picker->date(), picker->displayFormat()));
             AssessmentPage *carrier = program.main.page(kIndicatorKeys[page == 5 ? 0 : page]);

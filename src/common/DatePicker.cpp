@@ -1,5 +1,7 @@
 #include "common/DatePicker.h"
 
+#include "common/WarningSound.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -124,7 +126,7 @@ void DatePicker::refuse()
     selectField(0);
     lineEdit()->selectAll();
     m_refusedWhole = true;
-    QApplication::beep();
+    playWarningSound();
     Q_EMIT dateRefused();
 }
 
