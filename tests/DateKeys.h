@@ -43,7 +43,8 @@ struct DateKey
 //   {Window}   another window visited and the picker's window come back to;
 //   {Shift+c}  c typed with Shift, the Shift key going down first on its own (as "/" is on a
 //              German keyboard);
-//   {Wheel}    a notch of the mouse wheel up over the picker.
+//   {Wheel}    a notch of the mouse wheel up over the picker;
+//   {Keypad:t} the characters of t typed on the keypad (its digits and its decimal key).
 // Each test acts on the names it has a way for and fails on the others.
 inline QList<DateKey> dateKeys(const QString &keys)
 {

@@ -129,6 +129,9 @@ void typeKeys(const QString &keys)
             QWheelEvent wheel(middle, focus->mapToGlobal(middle), QPoint(), QPoint(0, 120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(focus, &wheel);
+        } else if (key.name.startsWith(QStringLiteral("Keypad:"))) {
+            for (QChar c : key.name.mid(7))
+                QTest::keyClick(focus, c.toLatin1(), Qt::KeypadModifier);
         } else if (key.name.startsWith(QStringLiteral("Shift+"))) {
             const char typed = key.name.back().toLatin1();
             QTest::keyPress(focus, Qt::Key_Shift);
@@ -718,6 +721,62 @@ private Q_SLOTS:
         QCOMPARE(picker->date(), expected);
     }
 
+    // A day typed after Reset goes into the date Reset set, today, not the one typed before it.
+    void typedAfterReset()
+    {
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        QDateEdit *picker = page->datePicker();
+        enterPicker(picker, QStringLiteral("tab"));
+        typeKeys(QStringLiteral("01.01.2020"));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), QDate(2020, 1, 1));
+        click(page->categoryButton(1));
+        click(page->processButton());
+        click(page->resetButton());
+        QCOMPARE(picker->date(), kTestDay);
+        enterPicker(picker, QStringLiteral("tab"));
+        typeKeys(QStringLiteral("20"));
+        QCOMPARE(shownText(picker), QStringLiteral("20 декабря 2026 г."));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(picker->date(), QDate(2026, 12, 20));
+    }
+
+    void screenReaderToldTheSelection_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("selected"); // over 31 December 2026
+        QTest::addRow("the day, as Tab selects it") << ""
+                                                    << "31";
+        QTest::addRow("the month, by Right") << "{Right}"
+                                             << "декабря";
+        QTest::addRow("the year, by Right twice") << "{Right}{Right}"
+                                                  << "2026";
+        QTest::addRow("the month, after the day typed") << "15"
+                                                        << "декабря";
+    }
+
+    // A screen reader is told the selection the picker shows, to the character.
+    void screenReaderToldTheSelection()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, selected);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        QDateEdit *picker = pickerOf(program, 0);
+        enterPicker(picker, QStringLiteral("tab"));
+        typeKeys(keys);
+        QCOMPARE(picker->findChild<QLineEdit *>()->selectedText(), selected);
+        QAccessibleTextInterface *text
+                = QAccessible::queryAccessibleInterface(picker)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(text->text(start, end), selected);
+    }
+
     void usersWays_data()
     {
         QTest::addColumn<QString>("entry");
@@ -738,6 +797,8 @@ private Q_SLOTS:
                                                    << "{Delete}" << QDate();
         QTest::addRow("Backspace on the year clicked") << "click year"
                                                        << "{Backspace}" << QDate();
+        QTest::addRow("on the keypad") << "tab"
+                                       << "{Keypad:15.03.2024}" << QDate(2024, 3, 15);
         // The day is whole with its 5: the wheel steps the month, selected next.
         QTest::addRow("a day typed, then a notch of the wheel") << "tab"
                                                                 << "5{Wheel}" << QDate(2027, 2, 5);
