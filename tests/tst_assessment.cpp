@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -262,8 +265,12 @@ private Q_SLOTS:
         page->datePicker()->setDate(QDate(2020, 5, 17));
         play(page, QStringLiteral("c3 p"));
         QCOMPARE(page->dateField()->text(), systemShortDate(QDate(2020, 5, 17)));
+        // Today as it is at the Reset: the program ran past midnight.
+        const QDate nextDay = kTestDay.addDays(1);
+        Clock::setToday(nextDay);
+        const auto backToTheTestDay = qScopeGuard([] { Clock::setToday(kTestDay); });
         click(page->resetButton());
-        QCOMPARE(page->datePicker()->date(), Clock::today());
+        QCOMPARE(page->datePicker()->date(), nextDay);
         QCOMPARE(page->chosenCategory(), 0);
         const PageResult result = page->result();
         QVERIFY(result.date.isEmpty() && result.value.isEmpty() && result.conclusion.isEmpty()
@@ -515,7 +522,15 @@ private Q_SLOTS:
         QVERIFY(report->isEnabled() && reset->isEnabled());
         QCOMPARE(QApplication::focusWidget(), report);
 
-        QTest::keyClick(report, key, modifiers);
+        // Held down, the key presses once, however often it repeats.
+        const QSignalSpy pressed(report, &QAbstractButton::clicked);
+        QTest::keyPress(report, key, modifiers);
+        for (int repeat = 0; repeat < 4; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(report, &held);
+        }
+        QTest::keyRelease(report, key, modifiers);
+        QCOMPARE(pressed.count(), 1);
         QVERIFY(program.report.isVisible());
         program.report.close();
 
