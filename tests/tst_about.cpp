@@ -3,6 +3,8 @@
 #include "assessment/AssessmentPage.h"
 #include "common/ProgramIcon.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "lesomer.xpm"
@@ -20,8 +23,9 @@
 namespace {
 
 // What the user does to the main window, through the window system as a user's input comes: a
-// click on the second page's tab, Ctrl+PageDown, and a click on the first page's first option.
-// Says whether any of it changed the window.
+// notch of the wheel down over the date picker (the test's day is a 31st, which up would keep), a
+// click on the second page's tab, Ctrl+PageDown, and a click on the first page's first option. Says
+// whether any of it changed the window.
 bool mainWindowTakesInput(Program &program)
 {
     auto *tabs = program.control<QTabWidget>("PageControl1");
@@ -32,6 +36,16 @@ bool mainWindowTakesInput(Program &program)
     const auto at = [&program](QWidget *widget, QPoint point) {
         return widget->mapTo(&program.main, point);
     };
+    QDateEdit *picker = pickerOf(program, page);
+    const QDate date = picker->date();
+    // Over its arrow, which is the picker's own (the text is its line edit's, which passes on no
+    // wheel that is not the window system's own).
+    const QPoint overPicker = at(picker, QPoint(picker->width() - 6, picker->height() / 2));
+    QWheelEvent wheel(overPicker, program.main.mapToGlobal(overPicker), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window, &wheel);
+    const bool stepped = picker->date() != date;
+    picker->setDate(date);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                       at(tabs->tabBar(), tabs->tabBar()->tabRect(page == 1 ? 2 : 1).center()));
     QTest::keyClick(window, Qt::Key_PageDown, Qt::ControlModifier);
@@ -40,7 +54,8 @@ bool mainWindowTakesInput(Program &program)
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
                           at(option, option->rect().center()));
     }
-    const bool changed = tabs->currentIndex() != page || first->chosenCategory() != chosen;
+    const bool changed
+            = stepped || tabs->currentIndex() != page || first->chosenCategory() != chosen;
     tabs->setCurrentIndex(page);
     return changed;
 }
