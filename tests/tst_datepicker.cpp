@@ -565,6 +565,47 @@ private Q_SLOTS:
         QCOMPARE(picker->date(), QDate(2024, 3, 15));
     }
 
+    // The open calendar is reached from the application, as a window of its own is, with every
+    // control in it named: the days, the month and the year, the arrows to the months beside.
+    void calendarIsReachedFromTheApplication()
+    {
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        auto *picker = qobject_cast<DatePicker *>(pickerOf(program, 0));
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        const auto windows = [application] {
+            QList<QObject *> objects;
+            for (int i = 0; i < application->childCount(); ++i)
+                objects.append(application->child(i)->object());
+            return objects;
+        };
+        QWidget *popup = picker->calendarWidget()->window();
+        QVERIFY(!windows().contains(popup));
+        picker->openCalendar();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QVERIFY(windows().contains(popup));
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(popup);
+        QCOMPARE(application->indexOfChild(calendar), int(windows().indexOf(popup)));
+        QCOMPARE(calendar->parent(), application);
+        QStringList unnamed;
+        QList<QAccessibleInterface *> pending {calendar};
+        while (!pending.isEmpty()) {
+            QAccessibleInterface *element = pending.takeFirst();
+            const QAccessible::Role role = element->role();
+            if (element->text(QAccessible::Name).trimmed().isEmpty() && !element->state().invisible
+                && (role == QAccessible::Button || role == QAccessible::Cell
+                    || role == QAccessible::SpinBox || role == QAccessible::ButtonMenu))
+                unnamed.append(QStringLiteral("%1 %2").arg(int(role)).arg(
+                        element->object() ? element->object()->objectName() : QString()));
+            for (int i = 0; i < element->childCount(); ++i)
+                pending.append(element->child(i));
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(!windows().contains(popup));
+    }
+
     void pastedDates_data()
     {
         QTest::addColumn<QString>("pasted");

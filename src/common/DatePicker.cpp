@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolButton>
 
 namespace {
 
@@ -179,6 +180,15 @@ void DatePicker::watchCalendar()
         // The popup is Qt's private class: its signal is named, not pointed to.
         QMetaObject::disconnect(popup, popup->metaObject()->indexOfSignal("newDateSelected(QDate)"),
                                 this, metaObject()->indexOfSlot("setDate(QDate)"));
+    }
+    // Its arrows carry no text of their own: a screen reader names them by these.
+    const std::pair<const char *, QString> arrows[] = {
+            {"qt_calendar_prevmonth", QStringLiteral("Предыдущий месяц")},
+            {"qt_calendar_nextmonth", QStringLiteral("Следующий месяц")},
+    };
+    for (const auto &[name, spoken] : arrows) {
+        if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(name)))
+            arrow->setAccessibleName(spoken);
     }
     connect(calendar, &QCalendarWidget::activated, this, [this] { selectField(0); });
     connect(calendar, &QCalendarWidget::clicked, this, [this] { selectField(0); });
