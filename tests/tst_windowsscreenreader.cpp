@@ -487,9 +487,13 @@ private:
                                [&](const Element &e) { return e.name == step.text; });
         }
         if (step.heard == QLatin1String("line")) {
+            // Read as the caret reaches it: the caret's move is raised, as a reader follows it.
+            const bool moved
+                    = std::any_of(m_listener->raised.begin(), m_listener->raised.end(),
+                                  [](const Raised &r) { return r.what == QLatin1String("caret"); });
             const QString line = m_listener->caretLine();
             *heard += QStringLiteral("\n    line at the caret: «%1»").arg(line);
-            return line.trimmed() == step.text;
+            return moved && line.trimmed() == step.text;
         }
         if (!focus)
             return false;

@@ -7,8 +7,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -216,8 +218,23 @@ public:
 
     static void filter(QAccessibleEvent *event)
     {
-        if (!s_gate || s_gate->admits(event))
-            passOn(event);
+        if (s_gate && !s_gate->admits(event))
+            return;
+        // Qt's provider raises no text-selection event for a caret moved in a read-only text (the
+        // report), where a reader follows the caret line by line: the caret is an empty
+        // selection, and raised as one.
+        if (event->type() == QAccessible::TextCaretMoved) {
+            QAccessibleInterface *text = event->accessibleInterface();
+            if (text && text->textInterface() && text->state().readOnly) {
+                const int caret
+                        = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+                QAccessibleTextSelectionEvent moved(event->object(), caret, caret);
+                moved.setChild(event->child());
+                passOn(&moved);
+                return;
+            }
+        }
+        passOn(event);
     }
 
 protected:
@@ -290,6 +307,12 @@ private:
             if ((widget == m_lastFocus && event->child() == m_lastFocusChild)
                 || !widget->isVisible() || !widget->isEnabled() || opensOver(widget->window()))
                 return false;
+            if (qobject_cast<QMenuBar *>(m_lastFocus.data()) && widget != m_lastFocus) {
+                // Back from the menu bar: heard once the command chosen there has run, unless it
+                // opened a window, which is heard instead.
+                hearLater(widget, event->child());
+                return false;
+            }
             m_lastFocus = widget;
             m_lastFocusChild = event->child();
             return true;
@@ -312,6 +335,19 @@ private:
         default:
             return true;
         }
+    }
+
+    void hearLater(QWidget *widget, int child)
+    {
+        m_lastFocus = widget;
+        m_lastFocusChild = child;
+        QTimer::singleShot(0, this, [this, focus = QPointer<QWidget>(widget), child] {
+            if (!focus || !focus->hasFocus() || opensOver(focus->window()) || m_lastFocus != focus)
+                return;
+            QAccessibleEvent heard(focus, QAccessible::Focus);
+            heard.setChild(child);
+            passOn(&heard);
+        });
     }
 
     // Whether a window just shown over this one (transient for it) is yet to become active: the
