@@ -4,10 +4,12 @@
 #include "TestSupport.h"
 #include "assessment/AssessmentPage.h"
 #include "assessment/GeneralPage.h"
+#include "common/DatePicker.h"
 #include "uia/UiaStandIn.h"
 
 #include <QtGui/private/qwindowsuiawrapper_p.h>
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
@@ -697,6 +699,27 @@ private Q_SLOTS:
 
     // The report's commands carry their keys; the windows of a survey have nothing unnamed where
     // object navigation can land; a Reset raises nothing from a control not showing.
+    // The open calendar is a top-level element of its own, as its window is one of Windows', with
+    // every element in it named.
+    void calendarIsATopLevelElement()
+    {
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        auto *picker = qobject_cast<DatePicker *>(pickerOf(program, 0));
+        QVERIFY(picker);
+        picker->openCalendar();
+        QWidget *popup = picker->calendarWidget()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const auto hwnd = reinterpret_cast<HWND>(popup->winId());
+        QCOMPARE(GetAncestor(hwnd, GA_ROOT), hwnd);
+        ComPtr<IRawElementProviderSimple> root = m_listener->root(popup);
+        QVERIFY(root);
+        QCOMPARE(describe(root.Get()).name, QStringLiteral("Календарь"));
+        checkEveryElementNamed(popup);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
     void windowsAsObjectNavigationReadsThem()
     {
         Program program;

@@ -181,7 +181,8 @@ void DatePicker::watchCalendar()
         QMetaObject::disconnect(popup, popup->metaObject()->indexOfSignal("newDateSelected(QDate)"),
                                 this, metaObject()->indexOfSlot("setDate(QDate)"));
     }
-    // Its arrows carry no text of their own: a screen reader names them by these.
+    // Its window and its arrows carry no text of their own: a screen reader names them by these.
+    calendar->window()->setAccessibleName(QStringLiteral("Календарь"));
     const std::pair<const char *, QString> arrows[] = {
             {"qt_calendar_prevmonth", QStringLiteral("Предыдущий месяц")},
             {"qt_calendar_nextmonth", QStringLiteral("Следующий месяц")},
