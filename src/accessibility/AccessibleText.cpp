@@ -3,8 +3,6 @@
 #include "common/DatePicker.h"
 #include "core/TextBoundaries.h"
 
-#include <QAccessibleObject>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
@@ -335,44 +333,10 @@ private:
     QPointer<QLineEdit> m_field;
 };
 
-// The application: its windows as Qt's own has them, and the popup windows open now (the date
-// picker's calendar), which Qt's leaves out, so that a reader finds what is open from the root.
-class ApplicationAccessible final : public QAccessibleApplication
-{
-public:
-    int childCount() const override { return int(windows().size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        return QAccessible::queryAccessibleInterface(windows().value(index));
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(windows().indexOf(child->object())) : -1;
-    }
-
-private:
-    QObjectList windows() const
-    {
-        QObjectList objects;
-        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
-            if (QAccessibleInterface *window = QAccessibleApplication::child(i))
-                objects.append(window->object());
-        }
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->windowType() == Qt::Popup && widget->isVisible()
-                && !objects.contains(widget))
-                objects.append(widget);
-        }
-        return objects;
-    }
-};
-
 } // namespace
 
 QAccessibleInterface *textControlAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QApplication") && object == qApp)
-        return new ApplicationAccessible;
     if (className == QLatin1String("DatePicker") || className == QLatin1String("QSpinBox"))
         return new SpinBoxAccessible(static_cast<QAbstractSpinBox *>(object));
     // The field inside a spin box is read through the spin box, as Qt has it.

@@ -1,5 +1,6 @@
 #include "accessibility/ScreenReader.h"
 
+#include "accessibility/AccessibleApplication.h"
 #include "accessibility/AccessibleText.h"
 
 #include <QAccessible>
@@ -230,6 +231,7 @@ public:
 
 void installScreenReaderSupport()
 {
+    QAccessible::installFactory(&applicationAccessible);
     QAccessible::installFactory(&textControlAccessible);
     static GuardInstaller installer;
     QAccessible::installActivationObserver(&installer);

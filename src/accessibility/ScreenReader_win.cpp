@@ -1,5 +1,6 @@
 #include "accessibility/ScreenReader.h"
 
+#include "accessibility/AccessibleApplication.h"
 #include "accessibility/AccessibleText.h"
 #include "common/DatePicker.h"
 
@@ -372,6 +373,7 @@ private:
 
 void installScreenReaderSupport()
 {
+    QAccessible::installFactory(&applicationAccessible);
     QAccessible::installFactory(&programAccessible);
     EventGate::open();
 }
