@@ -104,6 +104,16 @@ void clickAsWindowsDoes(QWidget *widget)
     SendInput(2, input, sizeof(INPUT));
 }
 
+// A key pressed and let go where Windows delivers the keyboard: to the window with the focus.
+void pressAsWindowsDoes(WORD key)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
 // The native window's place and size as Windows has them the moment Qt makes the window.
 class CreationWatch final : public QObject
 {
@@ -279,6 +289,36 @@ private Q_SLOTS:
         QTest::keyClicks(picker, QStringLiteral("3.2024"));
         QTest::keyClick(picker, Qt::Key_Tab);
         QCOMPARE(picker->date(), QDate(2024, 3, 15));
+    }
+
+    void menuByTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key"); // what highlights the menu bar
+        QTest::addRow("F10") << int(VK_F10);
+        QTest::addRow("Alt") << int(VK_MENU);
+    }
+
+    // The menu bar reached by the keyboard through Windows' own keys: F10 or Alt highlights it,
+    // Right and Enter open About, and once About is closed the focus is on the category the user
+    // left, where the arrows act at once.
+    void menuByTheKeyboard()
+    {
+        QFETCH(int, key);
+        Program program;
+        QVERIFY(activateMainWindow(program));
+        AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
+        page->categoryButton(1)->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        pressAsWindowsDoes(WORD(key));
+        QTRY_COMPARE(QApplication::focusWidget(), program.control<QWidget>("MainMenu1"));
+        pressAsWindowsDoes(VK_RIGHT);
+        pressAsWindowsDoes(VK_RETURN);
+        QTRY_VERIFY(program.about.isActiveWindow());
+        pressAsWindowsDoes(VK_ESCAPE);
+        QTRY_VERIFY(!program.about.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        pressAsWindowsDoes(VK_DOWN); // with none checked yet, an arrow checks the focused one
+        QTRY_VERIFY(page->categoryButton(1)->isChecked());
     }
 
     void versionInformationIsRussian_data()
