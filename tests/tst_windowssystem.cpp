@@ -309,6 +309,7 @@ private Q_SLOTS:
         AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
         page->categoryButton(1)->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        QTRY_COMPARE(GetForegroundWindow(), handleOf(&program.main)); // where Windows sends keys
         pressAsWindowsDoes(WORD(key));
         QTRY_COMPARE(QApplication::focusWidget(), program.control<QWidget>("MainMenu1"));
         pressAsWindowsDoes(VK_RIGHT);
@@ -317,6 +318,7 @@ private Q_SLOTS:
         pressAsWindowsDoes(VK_ESCAPE);
         QTRY_VERIFY(!program.about.isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        QTRY_COMPARE(GetForegroundWindow(), handleOf(&program.main));
         pressAsWindowsDoes(VK_DOWN); // with none checked yet, an arrow checks the focused one
         QTRY_VERIFY(page->categoryButton(1)->isChecked());
     }
