@@ -29,6 +29,13 @@ rm -f "$installer"
     || fail "cpack could not make it"
 [ -f "$installer" ] || fail "cpack made no $installer"
 echo "the installer: $installer ($(du -h "$installer" | cut -f1))"
+# Its name carries the version that names the build: the project's with the number of commits of
+# the checkout, which the entry carries too.
+version=$(basename "$installer" | sed -n 's/^lesomer-\(.*\)-win64\.exe$/\1/p')
+commits=$(git -C "$here/.." rev-list --count HEAD 2>/dev/null || true)
+if [ -n "$commits" ]; then
+    [ "${version##*.}" = "$commits" ] || fail "its name says $version, the checkout has $commits commits"
+fi
 # An X server of its own, where no other test's window has the program's title.
 source "$here/lib/private-x.sh"
 source "$here/lib/wine-prefix.sh"
@@ -220,6 +227,7 @@ for mode in AllUsers CurrentUser; do
 
     [ "$(value_of "$entry" DisplayName)" = "Лесомер" ] || fail "$mode: no entry in $root"
     [ "$(value_of "$entry" Publisher)" = "Разработчики Лесомера" ] || fail "$mode: the publisher"
+    [ "$(value_of "$entry" DisplayVersion)" = "$version" ] || fail "$mode: the version"
     [ "$(value_of "$entry" DisplayIcon)" = "$folder\\lesomer.exe" ] || fail "$mode: the icon"
     [ "$(value_of "$entry" InstallLocation)" = "$folder" ] || fail "$mode: the location"
     [ -z "$(subkeys "$other\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" \

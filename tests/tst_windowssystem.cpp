@@ -21,6 +21,8 @@
 
 #include <qt_windows.h>
 
+#include <string>
+
 namespace {
 
 HWND handleOf(QWidget *window)
@@ -321,6 +323,39 @@ private Q_SLOTS:
         QTRY_COMPARE(GetForegroundWindow(), handleOf(&program.main));
         pressAsWindowsDoes(VK_DOWN); // with none checked yet, an arrow checks the focused one
         QTRY_VERIFY(page->categoryButton(1)->isChecked());
+    }
+
+    // The program file's version names the build: the project's with the number of commits of
+    // the checkout it was built from (asked of git on the Linux side), in its numbers and its
+    // texts alike.
+    void versionNamesTheBuild()
+    {
+        const QString commits = linuxOutput(QStringLiteral("git -C '%1' rev-list --count HEAD")
+                                                    .arg(qEnvironmentVariable("LESOMER_SOURCE")))
+                                        .trimmed();
+        QVERIFY2(!commits.isEmpty() && commits.toInt() > 0, qPrintable(commits));
+        const QString program = QStringLiteral("Z:") + qEnvironmentVariable("LESOMER_PROGRAM");
+        const auto *path = reinterpret_cast<const wchar_t *>(program.utf16());
+        const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
+        QVERIFY2(size > 0, qPrintable(program));
+        QByteArray data(int(size), '\0');
+        QVERIFY(GetFileVersionInfoW(path, 0, size, data.data()));
+        VS_FIXEDFILEINFO *fixed = nullptr;
+        UINT length = 0;
+        QVERIFY(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
+        const QString numbers = QStringLiteral("%1.%2.%3.%4")
+                                        .arg(HIWORD(fixed->dwFileVersionMS))
+                                        .arg(LOWORD(fixed->dwFileVersionMS))
+                                        .arg(HIWORD(fixed->dwFileVersionLS))
+                                        .arg(LOWORD(fixed->dwFileVersionLS));
+        QVERIFY2(numbers.endsWith(u'.' + commits), qPrintable(numbers));
+        for (const wchar_t *name : {L"FileVersion", L"ProductVersion"}) {
+            const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+            wchar_t *text = nullptr;
+            QVERIFY(VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void **>(&text),
+                                   &length));
+            QCOMPARE(QString::fromWCharArray(text), numbers);
+        }
     }
 
     void versionInformationIsRussian_data()
