@@ -118,10 +118,11 @@ if [ $# -eq 0 ]; then
     configure_windows_build "$again"
     faketime -f '+366d' cmake --build "$again" --parallel "$(nproc)" >/dev/null
     (cd "$again" && faketime -f '+366d' cpack -G NSIS >/dev/null)
-    for file in lesomer.exe lesomer-*-win64.exe; do
-        first=$(cd "$build" && ls $file)
-        cmp "$build/$first" "$again/$first" || {
-            echo "FAIL: $first differs when built again (diffoscope shows how)"
+    # The files as the build made from nothing has them (an older installer in $build, of another
+    # version, is no file of this build).
+    for file in lesomer.exe $(cd "$again" && ls lesomer-*-win64.exe); do
+        cmp "$build/$file" "$again/$file" || {
+            echo "FAIL: $file differs when built again (diffoscope shows how)"
             exit 1
         }
     done
