@@ -106,6 +106,18 @@ void clickAsWindowsDoes(QWidget *widget)
     SendInput(2, input, sizeof(INPUT));
 }
 
+// The program file's version information, as Windows reads it; empty where it has none.
+QByteArray programVersionInformation()
+{
+    const QString program = QStringLiteral("Z:") + qEnvironmentVariable("LESOMER_PROGRAM");
+    const auto *path = reinterpret_cast<const wchar_t *>(program.utf16());
+    const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
+    QByteArray data(int(size), '\0');
+    if (size == 0 || !GetFileVersionInfoW(path, 0, size, data.data()))
+        return {};
+    return data;
+}
+
 // A key pressed and let go where Windows delivers the keyboard: to the window with the focus.
 void pressAsWindowsDoes(WORD key)
 {
@@ -334,12 +346,8 @@ private Q_SLOTS:
                                                     .arg(qEnvironmentVariable("LESOMER_SOURCE")))
                                         .trimmed();
         QVERIFY2(!commits.isEmpty() && commits.toInt() > 0, qPrintable(commits));
-        const QString program = QStringLiteral("Z:") + qEnvironmentVariable("LESOMER_PROGRAM");
-        const auto *path = reinterpret_cast<const wchar_t *>(program.utf16());
-        const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
-        QVERIFY2(size > 0, qPrintable(program));
-        QByteArray data(int(size), '\0');
-        QVERIFY(GetFileVersionInfoW(path, 0, size, data.data()));
+        const QByteArray data = programVersionInformation();
+        QVERIFY(!data.isEmpty());
         VS_FIXEDFILEINFO *fixed = nullptr;
         UINT length = 0;
         QVERIFY(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void **>(&fixed), &length));
@@ -397,12 +405,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, value);
-        const QString program = QStringLiteral("Z:") + qEnvironmentVariable("LESOMER_PROGRAM");
-        const auto *path = reinterpret_cast<const wchar_t *>(program.utf16());
-        const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
-        QVERIFY2(size > 0, qPrintable(program));
-        QByteArray data(int(size), '\0');
-        QVERIFY(GetFileVersionInfoW(path, 0, size, data.data()));
+        const QByteArray data = programVersionInformation();
+        QVERIFY(!data.isEmpty());
 
         struct Translation
         {
