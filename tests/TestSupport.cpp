@@ -121,7 +121,31 @@ QStringList filesIn(const QString &folder)
 bool activateMainWindow(Program &program)
 {
     program.main.activateWindow();
-    return QTest::qWaitForWindowActive(&program.main, kWindowManagerWait);
+    return QTest::qWaitForWindowActive(&program.main, windowManagerWait());
+}
+
+namespace {
+
+constexpr qint64 kWindowManagerWaitsTogether = 150000;
+qint64 g_waitedLong = 0; // what the program's waits took beyond a moment, together
+
+} // namespace
+
+int windowManagerWait()
+{
+    return int(qBound(qint64(0), kWindowManagerWaitsTogether - g_waitedLong,
+                      qint64(kWindowManagerWait)));
+}
+
+bool waitForWindowManager(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const bool held = QTest::qWaitFor(done, windowManagerWait());
+    // A wait met within a second is the window manager at work, not a wait for what never comes.
+    if (waited.elapsed() > 1000)
+        g_waitedLong += waited.elapsed();
+    return held;
 }
 
 QString cupsFolder()

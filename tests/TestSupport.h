@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <utility>
 
 class QDateEdit;
@@ -106,13 +107,28 @@ QToolButton *saveButton(const Program &program);
 // `date +%x` in the test's locale, on Windows of Qt's system locale, which reads the user's
 // short-date setting.
 QString systemShortDate(QDate date);
-// How long a test waits for what a window manager does (activation, frames, stacking): on a busy
-// machine it answers much later than Qt's five seconds, and within this a test that waits for
-// something that never comes still ends, saying what it waited for, before CTest's own timeout.
-inline constexpr int kWindowManagerWait = 120000;
-#define WM_TRY_VERIFY(expression) QTRY_VERIFY_WITH_TIMEOUT(expression, kWindowManagerWait)
+// How long a test waits for what a window manager does (activation, frames, stacking), in
+// milliseconds: on a busy machine it answers much later than Qt's five seconds. One wait takes a
+// minute at most, and all the waits of a program that are not met at once 150 s together:
+// a program whose every wait fails still ends, saying what it waited for, well inside CTest's 300 s
+// (Qt 6.4's own retrying macros wait three times their timeout before they fail).
+inline constexpr int kWindowManagerWait = 60000;
+// Waits until done() holds, as long as windowManagerWait() allows; whether it holds.
+bool waitForWindowManager(const std::function<bool()> &done);
+// What is left for the next wait: at most kWindowManagerWait.
+int windowManagerWait();
+// Waits for the expression, then checks it (evaluated again), naming what was waited for.
+#define WM_TRY_VERIFY2(expression, message) \
+    do { \
+        waitForWindowManager([&]() -> bool { return bool(expression); }); \
+        QVERIFY2(expression, message); \
+    } while (false)
+#define WM_TRY_VERIFY(expression) WM_TRY_VERIFY2(expression, "waited for " #expression)
 #define WM_TRY_COMPARE(actual, expected) \
-    QTRY_COMPARE_WITH_TIMEOUT(actual, expected, kWindowManagerWait)
+    do { \
+        waitForWindowManager([&]() -> bool { return bool((actual) == (expected)); }); \
+        QCOMPARE(actual, expected); \
+    } while (false)
 
 // The day every test program takes for today: the last of a year, a 31st, so that a date typed
 // over it meets every length of month. No test reads the machine's clock.

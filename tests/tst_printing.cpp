@@ -188,7 +188,8 @@ private Q_SLOTS:
         click(printButton(program));
         QVERIFY2(dialogs.boxes.isEmpty(),
                  dialogs.boxes.isEmpty() ? "" : qPrintable(dialogs.boxes.at(0).second));
-        QTRY_VERIFY_WITH_TIMEOUT(jobsDone(folder), 60000);
+        QVERIFY2(QTest::qWaitFor([&] { return jobsDone(folder); }, 60000),
+                 "the queue never emptied, or the job's document was never written");
         const QString printed = runTool("pdftotext", {"-layout", out, "-"}).output;
         QStringList printedLines;
         for (const QString &line : printed.split('\n')) {
@@ -328,7 +329,8 @@ private Q_SLOTS:
         QFile::remove(out);
         click(printButton(program));
         QVERIFY(dialogs.boxes.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(jobsDone(folder), 60000);
+        QVERIFY2(QTest::qWaitFor([&] { return jobsDone(folder); }, 60000),
+                 "the queue never emptied, or the job's document was never written");
         const QStringList pages = runTool("pdftotext", {"-layout", out, "-"})
                                           .output.split('\f', Qt::SkipEmptyParts);
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));

@@ -83,7 +83,7 @@ void clickAt(QPoint global)
 void showAbout(Program &program)
 {
     program.control<QAction>("N6")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.about, kWindowManagerWait));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.about, windowManagerWait()));
     WM_TRY_COMPARE(activeWindow(), program.about.winId());
 }
 
@@ -103,7 +103,7 @@ void showReport(Program &program)
     AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
     page->process();
     page->reportButton()->click();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.report, kWindowManagerWait));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.report, windowManagerWait()));
     WM_TRY_VERIFY(!framedGeometry(program.report.winId()).isEmpty());
 }
 
@@ -292,8 +292,8 @@ private Q_SLOTS:
 
         program.report.clearReport();
         page->reportButton()->click();
-        QTRY_VERIFY2_WITH_TIMEOUT(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
-                                  qPrintable(netWmState(report)), kWindowManagerWait);
+        WM_TRY_VERIFY2(!netWmState(report).contains("_NET_WM_STATE_HIDDEN"),
+                       qPrintable(netWmState(report)));
         WM_TRY_VERIFY(isViewable(report));
         WM_TRY_VERIFY(isAbove(report, program.main.winId()));
         QVERIFY(!program.report.reportLines().isEmpty());
@@ -351,18 +351,17 @@ private Q_SLOTS:
                       > program.main.height());
         const QRect screen = program.main.screen()->availableGeometry();
         // The window manager's own placement may settle after the program's move.
-        QTRY_VERIFY2_WITH_TIMEOUT(qAbs((framed = framedGeometry(program.main.winId())).center().y()
-                                       - screen.center().y())
-                                                  <= 1
-                                          && qAbs(framed.center().x() - screen.center().x()) <= 1,
-                                  qPrintable(QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
-                                                     .arg(framed.x())
-                                                     .arg(framed.y())
-                                                     .arg(framed.width())
-                                                     .arg(framed.height())
-                                                     .arg(screen.width())
-                                                     .arg(screen.height())),
-                                  kWindowManagerWait);
+        WM_TRY_VERIFY2(qAbs((framed = framedGeometry(program.main.winId())).center().y()
+                            - screen.center().y())
+                                       <= 1
+                               && qAbs(framed.center().x() - screen.center().x()) <= 1,
+                       qPrintable(QStringLiteral("framed %1,%2 %3x%4 on %5x%6")
+                                          .arg(framed.x())
+                                          .arg(framed.y())
+                                          .arg(framed.width())
+                                          .arg(framed.height())
+                                          .arg(screen.width())
+                                          .arg(screen.height())));
     }
 };
 

@@ -291,13 +291,12 @@ private Q_SLOTS:
             notepad.waitForFinished();
         });
         HWND other = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((other = FindWindowW(L"Notepad", nullptr)) != nullptr,
-                                 kWindowManagerWait);
+        WM_TRY_VERIFY((other = FindWindowW(L"Notepad", nullptr)) != nullptr);
         SetForegroundWindow(other);
-        QTRY_VERIFY_WITH_TIMEOUT(!program.main.isActiveWindow(), kWindowManagerWait);
+        WM_TRY_VERIFY(!program.main.isActiveWindow());
         QCOMPARE(field->text(), typed);
         SetForegroundWindow(handleOf(&program.main));
-        QTRY_VERIFY_WITH_TIMEOUT(program.main.isActiveWindow(), kWindowManagerWait);
+        WM_TRY_VERIFY(program.main.isActiveWindow());
         QCOMPARE(field->text(), typed);
 
         QTest::keyClicks(picker, QStringLiteral("3.2024"));
