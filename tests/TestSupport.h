@@ -130,6 +130,10 @@ int windowManagerWait();
         QCOMPARE(actual, expected); \
     } while (false)
 
+// The least contrast a text must read at, the tests' own bar (WCAG's AA for normal text): not the
+// program's, which a change to the program could lower.
+inline constexpr double kReadableText = 4.5;
+
 // The day every test program takes for today: the last of a year, a 31st, so that a date typed
 // over it meets every length of month. No test reads the machine's clock.
 inline const QDate kTestDay(2026, 12, 31);

@@ -267,9 +267,9 @@ private:
         for (const Reading &reading : readings) {
             qInfo().noquote() << describe(reading);
             const double least = reading.text.ownColours
-                    ? kReadableContrast
-                    : std::max(kReadableContrast,
-                               kBareQtShare * m_bareQt.value(reading.text.kind, kReadableContrast));
+                    ? kReadableText
+                    : std::max(kReadableText,
+                               kBareQtShare * m_bareQt.value(reading.text.kind, kReadableText));
             if (reading.ratio < least)
                 unreadable.append(describe(reading));
         }

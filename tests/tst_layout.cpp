@@ -323,7 +323,7 @@ private Q_SLOTS:
         const auto headingReads = [heading] {
             return contrastRatio(heading->palette().color(QPalette::WindowText),
                                  drawnBackground(heading))
-                    >= kReadableContrast;
+                    >= kReadableText;
         };
         // From the style's own light colours, whatever the desktop the test runs on.
         const auto restore = qScopeGuard(
