@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -321,19 +322,21 @@ private Q_SLOTS:
         QVERIFY(activateMainWindow(program));
         AssessmentPage *page = program.main.page(IndicatorKey::CampDensity);
         page->categoryButton(1)->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
-        QTRY_COMPARE(GetForegroundWindow(), handleOf(&program.main)); // where Windows sends keys
+        WM_TRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        WM_TRY_COMPARE(GetForegroundWindow(), handleOf(&program.main)); // where Windows sends keys
         pressAsWindowsDoes(WORD(key));
-        QTRY_COMPARE(QApplication::focusWidget(), program.control<QWidget>("MainMenu1"));
+        WM_TRY_COMPARE(QApplication::focusWidget(), program.control<QWidget>("MainMenu1"));
         pressAsWindowsDoes(VK_RIGHT);
+        WM_TRY_COMPARE(program.control<QMenuBar>("MainMenu1")->activeAction(),
+                       program.control<QAction>("N6"));
         pressAsWindowsDoes(VK_RETURN);
-        QTRY_VERIFY(program.about.isActiveWindow());
+        WM_TRY_VERIFY(program.about.isActiveWindow());
         pressAsWindowsDoes(VK_ESCAPE);
-        QTRY_VERIFY(!program.about.isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
-        QTRY_COMPARE(GetForegroundWindow(), handleOf(&program.main));
+        WM_TRY_VERIFY(!program.about.isVisible());
+        WM_TRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
+        WM_TRY_COMPARE(GetForegroundWindow(), handleOf(&program.main));
         pressAsWindowsDoes(VK_DOWN); // with none checked yet, an arrow checks the focused one
-        QTRY_VERIFY(page->categoryButton(1)->isChecked());
+        WM_TRY_VERIFY(page->categoryButton(1)->isChecked());
     }
 
     // The program file's version names the build: the project's with the number of commits of
