@@ -331,6 +331,7 @@ private Q_SLOTS:
                        program.control<QAction>("N6"));
         pressAsWindowsDoes(VK_RETURN);
         WM_TRY_VERIFY(program.about.isActiveWindow());
+        WM_TRY_COMPARE(GetForegroundWindow(), handleOf(&program.about));
         pressAsWindowsDoes(VK_ESCAPE);
         WM_TRY_VERIFY(!program.about.isVisible());
         WM_TRY_COMPARE(QApplication::focusWidget(), page->categoryButton(1));
